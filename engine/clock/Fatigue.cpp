@@ -48,19 +48,19 @@ double FatigueRate(double energy) {
     return kRateSpent;
 }
 
-// Each forward's test draws only where its answer can matter: not once a forward has been found,
-// not for an empty place, nor for an average that no fraction moves across the bound.
+// Each of the three forward places draws its fraction, after a heavy-minutes forward has been
+// found and for an empty place too (nobody there plays any minutes).
 bool HeavyMinutesForward(GameContext& ctx, int side) {
     const Game& g = ctx.game;
     bool heavy = false;
-    for (int pos = 1; pos <= 3 && !heavy; ++pos) {
+    for (int pos = 1; pos <= 3; ++pos) {
         const int slot = g.ice.OnIceSlots[side][pos];
-        if (!play::ValidSlot(slot)) continue;
-        const double minutes = g.Sides.IceMinutesPerGame[1][side][slot];
-        heavy = drawnTest(ctx.dice, [&](float u) {
+        const double minutes = play::ValidSlot(slot) ? g.Sides.IceMinutesPerGame[1][side][slot] : 0.0;
+        const bool his = drawnTest(ctx.dice, [&](float u) {
             const double r = u;
             return minutes > 22 + 4 * r;
         });
+        heavy = heavy || his;
     }
     return heavy;
 }
@@ -159,10 +159,12 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
         if (!exhibition && replayGames >= 5 && realAvg >= 10) {
             const double u = usage();
             if (drawnTest(ctx.dice, [&](float f) { return u < 0.92 + 0.05 * f; })) h *= 0.95;
-            // A heavy real season used less again: the share's fraction, then the games' die.
-            if (realAvg >= 18 && drawnTest(ctx.dice, [&](float f) { return u < 0.95 + 0.04 * f; }) &&
-                drawnDieTest(ctx.dice, 10, [&](int roll) { return replayGames >= 10 + roll; }))
-                h *= 0.9;
+            // A heavy real season used less again: the share's fraction, then the games' die,
+            // both drawn for every such player whatever his real minutes.
+            const bool usedLess = drawnTest(ctx.dice, [&](float f) { return u < 0.95 + 0.04 * f; });
+            const bool manyGames =
+                drawnDieTest(ctx.dice, 10, [&](int roll) { return replayGames >= 10 + roll; });
+            if (realAvg >= 18 && usedLess && manyGames) h *= 0.9;
         }
         if (c.uneven) h *= kUnevenStrength;
         fatigue = Round(fatigue + seconds * h);

@@ -422,16 +422,8 @@ void PickScreener(GameContext& ctx) {
             pos != g.ice.ChosenSlot)
             ++n;
 
-    // Dice that decide nothing are not drawn: without a screen spot among positions 1 to 3 the
-    // loop can only end with none, and the cancelling tests matter only for a screener.
-    g.driver.Screener = {0, 0};
-    bool anyScreenSpot = false;
-    for (int pos = 1; pos <= 3; ++pos) anyScreenSpot |= g.ice.SpotCodes[static_cast<std::size_t>(pos)] == 2;
-    const bool cancelled = g.flow.PlayCall == Word::Penetrate ||
-                           g.ice.ExtraAttacker[g.flow.DefendingSide] == 1 ||
-                           g.flow.PlaySituation == Word::PenaltyShot || g.marks.ShotZone == 1;
-    if (!anyScreenSpot || cancelled) return;
-
+    // The choice loop runs for every shot set-up: without a screen spot among positions 1 to 3,
+    // n is 0 and its first pass ends it with none.
     int chosen = 0;  // 0: none
     for (;;) {
         const int p = dice.RollDie(3);
@@ -448,12 +440,16 @@ void PickScreener(GameContext& ctx) {
         if (decided) break;
     }
     const int slot = chosen >= 1 ? OnIce(g, P, chosen) : 0;
-    if (slot < 1) return;
+    g.driver.Screener = slot >= 1 ? std::array<int, 2>{slot, chosen} : std::array<int, 2>{0, 0};
 
+    // Every cancelling test is made, its two dice rolled whatever the others give.
     const bool expiring =
         drawnDieTest(dice, 5, [&](int d) { return g.driver.ShortestBoxSecondsCopy <= 5 + d; });
-    if (expiring || (g.marks.ShotZone == 2 && dice.RollDie(2) == 1)) return;
-    g.driver.Screener = {slot, chosen};
+    const bool middleCoin = dice.RollDie(2) == 1;
+    if (expiring || g.flow.PlayCall == Word::Penetrate || g.ice.ExtraAttacker[g.flow.DefendingSide] == 1 ||
+        g.flow.PlaySituation == Word::PenaltyShot || g.marks.ShotZone == 1 ||
+        (g.marks.ShotZone == 2 && middleCoin))
+        g.driver.Screener = {0, 0};
 }
 
 void NarrateStoppage(GameContext& ctx) {

@@ -180,11 +180,12 @@ void ChangeLines(GameContext& ctx, int side) {
             on[kOnIcePositions] == slot || g.box.PenaltyBoxSeconds[side][slot] > 0 ||
             g.box.MisconductSeconds[side][slot] > 0 || g.marks.NoStick[side][slot] == 1 || e <= kKeepEnergy)
             keepForwards = false;
-        // Worn: rested below 95..99.
+        // Worn: rested below 95..99 while short of full energy. The die is rolled for every
+        // forward looked at, whatever his other tests give.
         const double rested = g.Sides.RestedEnergy[side][slot];
+        const bool worn = drawnDieTest(ctx.dice, 5, [&](int d) { return rested <= 94 + d; }) && e <= 99;
         if ((faceoff && e < kFaceoffFreshEnergy - bench - EraAllowance(p.BaseYear)) ||
-            e + bench < p.PullWhenFatigueBelow + 1 || (own > other && p.NeverUseOnPowerPlay == 1) ||
-            (e <= 99 && drawnDieTest(ctx.dice, 5, [&](int d) { return rested <= 94 + d; })))
+            e + bench < p.PullWhenFatigueBelow + 1 || (own > other && p.NeverUseOnPowerPlay == 1) || worn)
             ++tired;
         sum += e + bench;
     }

@@ -39,12 +39,11 @@ int SumShares(const core::GamePlanRecord& plan, int from, int count) {
 
 // Four tests of the unit's share of picks against its planned share: each one it exceeds by
 // more than 30, 20, 10 or 0 % (plus a random 0..20 %) costs a tenth.
+// Each test draws its fraction, for a unit without a planned share or picked no more than
+// planned too.
 void PickShareTests(core::Dice& dice, std::int32_t& score, double planned, double picked) {
-    // A unit picked no more than planned fails all four at 0 (its bound is planned x c, c >= 1)
-    // and so for every fraction.
-    if (!(planned > 0) || !(planned < picked)) return;
     for (double c : {1.3, 1.2, 1.1, 1.0})
-        if (drawnTest(dice, [&](float r) { return planned * (c + 0.2 * r) < picked; }))
+        if (drawnTest(dice, [&](float r) { return planned > 0 && planned * (c + 0.2 * r) < picked; }))
             score = RoundWeight(score * 0.9);
 }
 
@@ -170,9 +169,11 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
         // Forwards, row by row over the three positions.
         const auto& fw = units.LineSlots[u][side];
         const Member f[3] = {member(fw[1]), member(fw[2]), member(fw[3])};
+        // The heavy-minutes fraction and the low-minutes die are drawn for every forward place, a
+        // vacant one too.
         if (margin <= 3)
             for (const Member& x : f)
-                if (x.slot > 0 && drawnTest(dice, [&](float r) { return x.real > 24 + 5.0 * r; })) ls += 10;
+                if (drawnTest(dice, [&](float r) { return x.real > 24 + 5.0 * r; }) && x.slot > 0) ls += 10;
         if (replayRule)
             for (const Member& x : f)
                 if (moreReplay(x)) ls = RoundWeight(ls - (x.replay - x.real) * 0.7);
@@ -184,7 +185,7 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
             for (const Member& x : f)
                 if (x.slot > 0 && x.fatigue > 80) ls = RoundWeight(ls - (x.fatigue - 80));
         for (const Member& x : f)
-            if (x.slot > 0 && drawnDieTest(dice, 3, [&](int d) { return x.real <= d + 3; }))
+            if (drawnDieTest(dice, 3, [&](int d) { return x.real <= d + 3; }) && x.slot > 0)
                 ls = RoundWeight(ls * 0.9);
         if (own > other)
             for (int pos = 1; pos <= 3; ++pos) {

@@ -109,18 +109,17 @@ void PickPassers(GameContext& ctx) {
             const double A = k.A, G = k.G, S = k.S, Q = k.Q;
             const core::PlayerRecord& pl = *k.pl;
             std::int64_t w = k.base;
-            // At two assists an hour or fewer, the tests against 2.5, 2 and 3 fail for every
-            // fraction and are not asked.
-            const bool busyPasser = A > 2;
-            if (busyPasser && drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
+            // Every candidate is asked every test, a lesser passer too, whose rate fails those
+            // against 2.5, 2 and 3 whatever the fraction.
+            if (drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
             if (drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; })) w = times(w, 5);
-            if (busyPasser && drawnTest(dice, [&](float r) { return A > 2.5 + r; }) &&
+            if (drawnTest(dice, [&](float r) { return A > 2.5 + r; }) &&
                 drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; }))
                 w = times(w, 5);
-            if (busyPasser && drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; }) &&
+            if (drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; }) &&
                 drawnTest(dice, [&](float r) { return S > 7 + 4 * r; }))
                 w = times(w, 5);
-            if (busyPasser && drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
+            if (drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
                 drawnTest(dice, [&](float r) { return S > 8 + 4 * r; }))
                 w = times(w, 5);
             if (best > 0 && best != slot && strongBest()) w = halved(w);

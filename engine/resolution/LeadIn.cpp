@@ -144,7 +144,13 @@ void NarrateLeadIn(GameContext& ctx) {
     checkTooManyMen(ctx);
     if (!(g.modes.FastMode && g.log.PlayLogIndex >= kSituationLogLimit))
         ctx.flowNarration.DescribeGameSituation(ctx);
-    ctx.participants.PickPassers(ctx);
+    // The player who carries the puck into the zone; the zone-advance, dump-in, blue-line and
+    // shot narration tell the play with him (the second passer when there is one, so the story
+    // runs carrier, passer, shooter).
+    g.participants.ZoneEntrySlot = 0;
+    ctx.participants.PickZoneEntryCarrier(ctx);
+    g.narration.ShotPasserSlot = g.participants.ZoneEntrySlot;
+    g.narration.ShotPasserName = g.participants.ZoneEntryName;
     const bool wasNotWritten = note[0] == kNoteNotWritten;
     if (!wasNotWritten) note[0] = 1;
     if (call == Word::Pass || rs.EmptyNetPlay || r == Word::ToNeutral || r == Word::ToDefense ||

@@ -59,6 +59,9 @@ void BeginPlayStep(GameContext& ctx) {
     g.driver.TimeoutCalledThisPlay = false;
     g.marks.DumpInPlay = false;
     g.marks.DumpInLine = 0;
+    // Where the zone-entry carrier stands is worked out afresh by this step's choice of him.
+    g.participants.ZoneEntryPosition = 0;
+    g.participants.ZoneEntryMarker = 0;
 
     if (g.marks.DrawPlayWon) g.flow.PlayResult = Word::OffenseZone;
     g.marks.DrawPlayWon = false;

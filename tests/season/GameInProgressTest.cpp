@@ -246,7 +246,7 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
         std::uint64_t seed;
         bool (*stop)(const engine::Game&);
     } cases[] = {
-        {"penalty in the second", 13,
+        {"penalty in the second", 14,
          [](const engine::Game& g) { return g.clock.CurrentPeriod == 2 && someoneBoxed(g); }},
         {"third-period faceoff", 12,
          [](const engine::Game& g) {

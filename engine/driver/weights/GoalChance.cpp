@@ -107,9 +107,11 @@ void ComputeGoalChance(GameContext& ctx) {
     g.weights.GoalChance *= sides.ShotPctFactor[P][slot];
     g.weights.GoalChance *= 1.05;
 
-    // The steps act only from 120 seconds on, where the clock's die test (under 360 plus a die of
-    // 360) always holds and so draws nothing.
-    if (g.score.SideScores[P] < g.score.SideScores[D] && g.clock.CurrentPeriod >= regulation &&
+    // The clock's die (under 360 plus a die of 360) is rolled for every goal chance, whatever
+    // the score and the period; the steps act only from 120 seconds on, where it always holds.
+    const bool lateClock =
+        drawnDieTest(dice, 360, [&](int d) { return g.clock.PeriodSecondsLeft < 360 + d; });
+    if (g.score.SideScores[P] < g.score.SideScores[D] && g.clock.CurrentPeriod >= regulation && lateClock &&
         g.clock.PeriodSecondsLeft <= 120) {
         for (int k = 120; k >= 40; k -= 10)
             if (g.clock.PeriodSecondsLeft <= k) g.weights.GoalChance *= 0.98;

@@ -178,9 +178,11 @@ void CorrectShotWeight(GameContext& ctx) {
             g.weights.GoalChance -= (3 - a) * 0.005;
         }
         Scale(g.weights.ShotWeight, 0.995);
-        // The steps act only from 120 seconds on, where the clock's die test (under 360 plus a die
-        // of 360) always holds and so draws nothing.
-        if (g.clock.CurrentPeriod >= regulation && g.clock.PeriodSecondsLeft <= 120 &&
+        // The clock's die (under 360 plus a die of 360) is rolled whatever the period and the
+        // score; the steps act only from 120 seconds on, where it always holds.
+        const bool lateClock =
+            drawnDieTest(dice, 360, [&](int d) { return g.clock.PeriodSecondsLeft < d + 360; });
+        if (g.clock.CurrentPeriod >= regulation && lateClock && g.clock.PeriodSecondsLeft <= 120 &&
             g.score.SideScores[P] < g.score.SideScores[D]) {
             for (int k = 120; k >= 40; k -= 20)
                 if (g.clock.PeriodSecondsLeft <= k) Scale(g.weights.ShotWeight, 1.01);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -322,6 +323,54 @@ TEST(Energy, AHeavyMinutesForwardSparesTheForwards) {
         EXPECT_EQ(g.energy.ShiftFatigue[1][3], c.forward);
         EXPECT_EQ(g.energy.ShiftFatigue[1][4], c.defenceman);
     }
+}
+
+// The charge draws every fraction and die its steps name whatever their answers: the heavy-minutes
+// fraction of each of the three forward places (after a heavy forward has been found, and for an
+// empty place), and the usage step's second fraction and games' die also for a player whose real
+// season was under 18 minutes. One league game's play of 20 seconds charges a forward used 1.2
+// times his real minutes (the drift's first test holds whatever its fraction).
+TEST(Energy, TheChargeDrawsTheDiceOfEveryStepItTakes) {
+    struct Case {
+        const char* name;
+        double realMinutes;
+        double firstForwardMinutes;
+        bool emptyPlace;
+    };
+    const Case cases[] = {
+        {"ordinary forwards, a real season of 12 minutes", 12, 10, false},
+        {"a real season of 20 minutes", 20, 10, false},
+        {"the first forward plays heavy minutes", 12, 30, false},
+        {"a forward place is empty", 12, 10, true},
+    };
+    std::int64_t expected = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        g.flow.Kind = engine::GameKind::League;
+        g.clock.PeriodSecondsLeft = 700;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.Sides.Stamina[1][3] = 60;
+        g.Sides.RestedEnergy[1][3] = 100;
+        g.energy.PlayerEnergy[1][3] = 100;
+        g.Sides.SidePlayers[1][3].Stats[1].GamesPlayed = 6;
+        g.Sides.IceMinutesPerGame[1][1][3] = c.realMinutes;
+        g.Sides.IceMinutesPerGame[2][1][3] = c.realMinutes * 1.2;
+        g.marks.PreviousOnIce[1][1] = 3;
+        for (int pos = 1; pos <= 3; ++pos) g.ice.OnIceSlots[1][pos] = 6 + pos;
+        if (c.emptyPlace) g.ice.OnIceSlots[1][2] = 0;
+        g.Sides.IceMinutesPerGame[1][1][7] = c.firstForwardMinutes;
+        g.clock.PlayTime = 20;
+        GameContext ctx = env.ctx();
+        const std::uint64_t before = env.dice.Draws();
+        engine::ChargePlay(ctx);
+        const auto drawn = static_cast<std::int64_t>(env.dice.Draws() - before);
+        if (expected < 0) expected = drawn;
+        EXPECT_EQ(drawn, expected);
+    }
+    // Both sides' three forward places, and the charged forward's stamina, usage and drift.
+    EXPECT_EQ(expected, 6 + 1 + 3 + 1);
 }
 
 // A play in the neutral zone of an ordinary game (a team of 2000, no era figures, no penalties)

@@ -11,6 +11,7 @@
 #include "engine/game/OnIce.h"
 #include "platform/Numbers.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -182,8 +183,8 @@ TEST(OutcomeWeightsGoalChance, TheShootersEraIsTheEraTheBaseChanceReads) {
 
 // A calm neutral-zone shot by the centre (slot 2) at even strength: every era year saves
 // 87.5 % (a share of 0.125 that binary numbers hold exactly), nobody trails, the goalie is
-// rated 70 with no form and ordinary saves, and no roll is drawn. Each row changes what its
-// step reads; the expected values were worked out from the written steps by hand.
+// rated 70 with no form and ordinary saves, and no roll is drawn but the late clock's. Each row changes what
+// its step reads; the expected values were worked out from the written steps by hand.
 struct GoalChanceCase {
     const char* what;
     double shootingPct;  // the shooter's goals per shot
@@ -217,10 +218,10 @@ void runGoalChanceCases(const GoalChanceCase* begin, const GoalChanceCase* end) 
         shooter.Stats[0].Goals = static_cast<std::int16_t>(c->goals);
         shooter.Stats[0].ShotsOnGoal = static_cast<std::int16_t>(c->shots);
         shooter.StatsKindFlag = std::string(c->collegeStats ? "C" : "");
-        core::Dice untouched = fx.dice;
+        const core::Dice before = fx.dice;
         engine::ComputeGoalChance(fx.ctx);
         EXPECT_NEAR(g.weights.GoalChance, c->expected, 1e-12) << c->what;
-        EXPECT_EQ(fx.dice.Fraction(), untouched.Fraction()) << c->what;  // no roll drawn
+        EXPECT_EQ(pelvane::test::DrawsBetween(before, fx.dice), 1) << c->what;  // the clock's die alone
     }
 }
 
@@ -489,6 +490,44 @@ TEST(OutcomeWeightsSplit, AShootCallLeavesOnlyTheShotBands) {
         EXPECT_GT(g.weights.GoalWeight + g.weights.SaveWeight + g.weights.MissWeight + g.weights.BlockWeight,
                   0)
             << situationNumber;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The late-clock die (under 360 plus a die of 360) of the goal chance and of the shot weight's
+// trailing step is rolled in every period, whatever the score. With no shooter's position the
+// goal chance rolls no other die, and the shot weight only its last-seconds die.
+TEST(OutcomeWeightsLateClock, TheClockDieIsRolledWhateverThePeriodAndTheScore) {
+    struct Case {
+        const char* what;
+        int period, secondsLeft, own, other;
+    };
+    const Case cases[] = {
+        {"first period, tied", 1, 700, 0, 0},
+        {"last period, leading, ten seconds left", 3, 10, 2, 1},
+        {"last period, trailing, ten seconds left", 3, 10, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelvane::test::DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.score.SideScores = {0, c.own, c.other};
+        g.flow.PlaySituation = engine::Word::NeutralZone;
+        g.ice.ActingSlot = 0;
+        g.ice.ChosenSlot = 0;
+        g.ice.SpotCodes = {};
+        std::uint64_t before = fx.ctx.dice.Draws();
+        engine::ComputeGoalChance(fx.ctx);
+        EXPECT_EQ(fx.ctx.dice.Draws() - before, 1u);
+        g.weights.ShotWeight = 500;
+        before = fx.ctx.dice.Draws();
+        engine::CorrectShotWeight(fx.ctx);
+        EXPECT_EQ(fx.ctx.dice.Draws() - before, 2u);
     }
 }
 

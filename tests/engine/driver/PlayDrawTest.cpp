@@ -12,6 +12,7 @@
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -520,10 +521,9 @@ int referenceScreener(const Game& g, core::Dice& dice) {
     return position;
 }
 
-// The screener draws only the dice that can change it; who screens keeps the chances the rules
-// give. 40,000 screeners a state from each: four standard errors of a share's difference are at
-// most 0.0142.
-TEST(PlayDrawScreener, SharesMatchTheRulesWithEveryDieDrawn) {
+// The screener draws every die of the rules, whatever the others give: from the same dice it
+// names the same screener as the rules, play after play, and leaves the dice where they do.
+TEST(PlayDrawScreener, DrawsEveryDieOfTheRules) {
     struct Case {
         const char* what;
         std::array<int, 7> spots;
@@ -561,7 +561,7 @@ TEST(PlayDrawScreener, SharesMatchTheRulesWithEveryDieDrawn) {
          true},
         {"a deke", {0, 2, 4, 3, 5, 5, 0}, 5, 2, 3, 999, engine::Word::Penetrate, false},
     };
-    constexpr int kPlays = 40000;
+    constexpr int kPlays = 3000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DriverFixture fx;
@@ -573,18 +573,14 @@ TEST(PlayDrawScreener, SharesMatchTheRulesWithEveryDieDrawn) {
         g.driver.ShortestBoxSecondsCopy = c.boxSeconds;
         g.flow.PlayCall = c.call;
         if (c.emptyThird) g.ice.OnIceSlots[1][3] = 0;
-        std::array<int, 4> drawn{}, reference{};
-        core::Dice rules(77);
+        core::Dice rules = fx.ctx.dice;
         for (int i = 0; i < kPlays; ++i) {
             engine::PickScreener(fx.ctx);
-            ++drawn[static_cast<std::size_t>(g.driver.Screener[1])];
-            ++reference[static_cast<std::size_t>(referenceScreener(g, rules))];
-        }
-        for (std::size_t pos = 0; pos <= 3; ++pos) {
-            const double p = reference[pos] / static_cast<double>(kPlays);
-            EXPECT_NEAR(drawn[pos] / static_cast<double>(kPlays), p,
-                        4 * std::sqrt(2 * std::max(p * (1 - p), 1e-6) / kPlays) + 1e-9)
-                << "position " << pos;
+            const int position = referenceScreener(g, rules);
+            ASSERT_EQ(g.driver.Screener[1], position) << "play " << i;
+            ASSERT_EQ(g.driver.Screener[0], position >= 1 ? g.ice.OnIceSlots[1][position] : 0)
+                << "play " << i;
+            ASSERT_TRUE(pelvane::test::SameDicePlace(fx.ctx.dice, rules)) << "play " << i;
         }
     }
 }

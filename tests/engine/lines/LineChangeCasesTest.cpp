@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/lines/LineChange.h"
@@ -125,6 +126,38 @@ TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
                 break;
         }
         EXPECT_EQ(g.ice.OnIceSlots[1][6], 19);  // the goalie stays in net
+    }
+}
+
+// The worn test of each forward looked at rolls its die whatever his other tests give: at full
+// energy, and when his energy under his pull mark already counts him tired. The
+// forwards all stay on, so the line change's other dice fall alike.
+TEST(LineChangeCases, EveryForwardLookedAtRollsTheWornDie) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> set;
+    };
+    const Case cases[] = {
+        {"short of full energy", [](Game&) {}},
+        {"at full energy", [](Game& g) { g.energy.PlayerEnergy[1][8] = 100; }},
+        {"below his pull mark", [](Game& g) { g.Sides.SidePlayers[1][8].PullWhenFatigueBelow = 99; }},
+    };
+    std::uint64_t expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        for (int slot = 7; slot <= 9; ++slot) g.energy.PlayerEnergy[1][slot] = 99;
+        c.set(g);
+        const Skaters before = SkatersOf(g);
+        GameContext ctx = f.ctx();
+        const std::uint64_t start = ctx.dice.Draws();
+        ctx.lines.ChangeLines(ctx, 1);
+        ASSERT_EQ(SkatersOf(g), before);
+        const std::uint64_t drawn = ctx.dice.Draws() - start;
+        if (expected == 0) expected = drawn;
+        EXPECT_EQ(drawn, expected);
+        EXPECT_GE(drawn, 3u);
     }
 }
 

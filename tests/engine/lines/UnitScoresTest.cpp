@@ -176,6 +176,42 @@ TEST(UnitScores, AUnitPickedFarAboveItsPlanLosesATenthFourTimes) {
     EXPECT_GT(g.units.LineScores[2][1], g.units.LineScores[1][1]);
 }
 
+// Every unit draws the dice of each test it goes through whatever the test's other terms give:
+// the four share-of-picks fractions also for a unit picked no more than planned or planned no
+// share, and the heavy-minutes fraction and the low-minutes die also for a vacant forward place.
+TEST(UnitScores, EveryUnitDrawsItsTestsDiceWhateverItsPicksAndVacancies) {
+    struct Case {
+        const char* name;
+        void (*set)(pelvane::test::LinesFixture&);
+    };
+    const Case cases[] = {
+        {"no picks yet", [](pelvane::test::LinesFixture&) {}},
+        {"line 1 picked far above its plan",
+         [](pelvane::test::LinesFixture& f) { f.game->units.LinePicks[1][1] = 20; }},
+        {"line 4 planned no share",
+         [](pelvane::test::LinesFixture& f) { f.league.Plans[1].LineUsageShares[3] = 0; }},
+        {"a vacant centre on line 2",
+         [](pelvane::test::LinesFixture& f) { f.game->units.LineSlots[2][1][2] = 0; }},
+    };
+    std::uint64_t expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture f(3);
+        Game& g = *f.game;
+        g.units.UnitFirst = 1;
+        g.units.UnitLast = 4;
+        for (int u = 1; u <= 4; ++u)
+            for (int pos = 1; pos <= 3; ++pos) g.units.LineSlots[u][1][pos] = 3 * (u - 1) + pos;
+        c.set(f);
+        GameContext ctx = f.ctx();
+        const std::uint64_t before = f.dice.Draws();
+        engine::ScoreUnitsByUsage(ctx, 1);
+        const std::uint64_t drawn = f.dice.Draws() - before;
+        if (expected == 0) expected = drawn;
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 }  // namespace
 
 // The line change reads the scores of the strength on the ice alone: shown on the screen or not,

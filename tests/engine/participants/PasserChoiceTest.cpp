@@ -2,6 +2,7 @@
 
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -178,6 +179,29 @@ TEST(PasserChoice, TheEraDropsTheSecondAssistAsOftenAsItsAssistsPerGoalImply) {
             dropped += g.marks.PasserSlots[1] == 0 ? 1 : 0;
         }
         EXPECT_NEAR(dropped / static_cast<double>(kPicks), c.dropped, 0.01);
+    }
+}
+
+// Every candidate is asked the tests against 2.5, 2 and 3 assists an hour, also one whose rate
+// fails them whatever the fraction: a unit passing 2.0 an hour and one passing 2.001 weigh alike
+// (whole(2^5 + 1) = whole(2.001^5 + 1) = 33, and every test answers alike), so the same dice
+// give them the same passers and leave the dice at the same place.
+TEST(PasserChoice, EveryCandidateIsAskedEveryRateTest) {
+    constexpr int kPicks = 200;
+    DriverFixture at2, above2;
+    passingUnit(at2, 2.0);
+    passingUnit(above2, 2.001);
+    for (DriverFixture* fx : {&at2, &above2})
+        for (int slot = 2; slot <= 18; ++slot)
+            for (int kind = 1; kind <= 2; ++kind)
+                fx->game->Sides
+                    .AssistsPer60[static_cast<std::size_t>(kind)][1][static_cast<std::size_t>(slot)] =
+                    fx == &at2 ? 2.0 : 2.001;
+    for (int i = 0; i < kPicks; ++i) {
+        engine::PickPassers(at2.ctx);
+        engine::PickPassers(above2.ctx);
+        ASSERT_EQ(at2.game->marks.PasserSlots, above2.game->marks.PasserSlots) << i;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(at2.ctx.dice, above2.ctx.dice)) << i;
     }
 }
 

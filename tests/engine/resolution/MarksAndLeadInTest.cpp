@@ -387,3 +387,62 @@ TEST(LeadIn, AChangeLateInAFastGameIsOneShortLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The carrier into the zone is chosen with every lead-in and the zone-advance narration tells
+// the play with him: the second passer when the play has one (he carries, passes, the first
+// passer feeds the shooter), else a forward of the carrier draw.
+TEST(LeadIn, TheZoneEntryCarrierIsChosenAndTheAdvanceIsToldWithHim) {
+    for (const int secondPasser : {13, 0}) {
+        SCOPED_TRACE(secondPasser);
+        QuietServices quiet;
+        engine::ParticipantService participants;
+        engine::PuckNarration puck;
+        quiet.services.participants = &participants;
+        quiet.services.puckNarration = &puck;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        constexpr int kPlays = 400;
+        int forwards = 0, advances = 0, told = 0;
+        for (int i = 0; i < kPlays; ++i) {
+            g.pbp.ClearPlayLines();
+            g.narration = {};
+            g.flow.PlaySituation = Word::DefenseZone;
+            g.flow.PlayCall = Word::Balanced;
+            g.flow.PlayResult = Word::To;
+            g.ice.ActingSlot = 3;
+            g.marks.PasserSlots = {2, secondPasser};
+            engine::NarrateLeadIn(fx.ctx);
+            const int carrier = g.participants.ZoneEntrySlot;
+            ASSERT_NE(carrier, 0);
+            if (secondPasser != 0) {
+                ASSERT_EQ(carrier, secondPasser);
+                ASSERT_EQ(g.participants.ZoneEntryPosition, 4);
+                ASSERT_EQ(g.participants.ZoneEntryMarker, 4);
+                ASSERT_EQ(g.participants.ZoneEntryName, g.Sides.SlotNames[1][13]);
+            }
+            forwards += g.participants.ZoneEntryPosition <= 3 ? 1 : 0;
+            // The narration names him unless it drew another carrier itself (it does only when
+            // he is not on the ice).
+            ASSERT_EQ(g.narration.ShotPasserSlot, carrier);
+            if (!g.narration.ZoneAdvanceNarrated) continue;
+            ++advances;
+            for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+                if (g.pbp.PbpLines[static_cast<std::size_t>(n)].find(
+                        g.Sides.SlotNames[1][static_cast<std::size_t>(carrier)]) != std::string::npos) {
+                    ++told;
+                    break;
+                }
+        }
+        // A told advance names him nearly always (a check, a carry or a dump-in of his).
+        EXPECT_GT(advances, kPlays / 10);
+        EXPECT_GE(told, advances * 3 / 4);
+        // Without a second passer the draw takes a forward about nine times in ten.
+        if (secondPasser == 0) {
+            EXPECT_GT(forwards, kPlays * 3 / 4);
+        }
+    }
+}
+
+}  // namespace

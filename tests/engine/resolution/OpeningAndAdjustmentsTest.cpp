@@ -184,9 +184,12 @@ TEST(PlayOpening, ThePlayBeforesNarrationMarksAndNamesAreCleared) {
     n.OutletReceiverSide = 2;
     n.CarryPosition = 4;
     n.DefenderPuckPosition = 6;
+    g.participants.ZoneEntryPosition = 2;  // the last play's zone-entry carrier, home side
+    g.participants.ZoneEntryMarker = 8;
     g.flow.PlayResult = Word::Pass;
     g.flow.PlaySituation = Word::NeutralZone;
     engine::BeginPlayStep(fx.ctx);
+    EXPECT_EQ(g.participants.ZoneEntryPosition + g.participants.ZoneEntryMarker, 0);
     EXPECT_FALSE(n.ZoneAdvanceNarrated || n.DumpInNarrated || n.CarrierCheckNarrated || n.CarryNarrated ||
                  n.CenterIceNarrated || n.TakeawayNarrated || n.ForcedBlueLineEntry);
     EXPECT_EQ(n.PreviousPuckHolderName, "Zo\u00eb O'Brien, \"Jr\"");

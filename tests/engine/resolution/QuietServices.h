@@ -89,6 +89,7 @@ struct QuietPenalties : engine::PenaltyService, CallLog {
 struct QuietParticipants : engine::ParticipantService, CallLog {
     using Ctx = engine::GameContext;
     void PickPassers(Ctx&) override { note("PickPassers"); }
+    void PickZoneEntryCarrier(Ctx&) override { note("PickZoneEntryCarrier"); }
     void PickShotBlocker(Ctx&) override { note("PickShotBlocker"); }
     void PickTakeawayPlayer(Ctx&) override { note("PickTakeawayPlayer"); }
     void PickHitter(Ctx&) override { note("PickHitter"); }

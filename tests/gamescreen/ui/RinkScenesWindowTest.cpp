@@ -82,7 +82,7 @@ struct Watched {
     }
 };
 
-constexpr std::uint64_t kSeed = 2039;
+constexpr std::uint64_t kSeed = 2041;
 
 TEST(RinkScenesWindow, EachSceneIsShownWithItsPreferenceOnAndNoneWithItOff) {
     Watched off(kSeed, kNone);
