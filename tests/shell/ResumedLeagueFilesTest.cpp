@@ -129,7 +129,7 @@ bool penaltyShotAwarded(const engine::Game& g) { return g.resolution.PenaltyShot
 
 // The penalty shots the game awarded before it was closed count in the session's tally too.
 TEST(ResumedAfterAPenaltyShot, AddsTheGamesPenaltyShotsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(18, penaltyShotAwarded);
+    const PlayedSeed played = playedAndResumed(69, penaltyShotAwarded);
     const core::GameEventTally& straight = played.straight.events;
     ASSERT_GE(straight.PenaltyShots, 1) << "the game awarded no penalty shot";
     EXPECT_EQ(played.resumed[0].events.PenaltyShots, straight.PenaltyShots);

@@ -279,7 +279,7 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
-                         ::testing::Values(ExchangeSeed{20261222, true, false},
-                                           ExchangeSeed{20261221, false, true}));
+                         ::testing::Values(ExchangeSeed{20261220, true, false},
+                                           ExchangeSeed{20261223, false, true}));
 
 }  // namespace
