@@ -598,12 +598,23 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         // The last play still being shown keeps the board's clock over its lines.
         if (!BoardHeld()) ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
     }
-    PullGoalieCommand->setEnabled(!over);
+    // Before the end "Goalie" follows the decision point (`ShowTurn`).
+    if (over) PullGoalieCommand->setEnabled(false);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);
 }
 
 void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool over = game.flow.GameOver;
+    // "Goalie" takes the user's click at his own decisions; while the computer's decision stands
+    // on the screen (a watched game paused, a zoom's stop) only where a goalie may be changed
+    // without breaking into an attack. A network client follows the host's decision points, the
+    // user's own among them, and keeps it open.
+    const bool displayed = game.modes.ZoomTarget == engine::Word::None && !game.modes.FastMode;
+    if (game.start.NetClient)
+        PullGoalieCommand->setEnabled(!over);
+    else if (displayed || over)
+        PullGoalieCommand->setEnabled(
+            GoalieCommandOpen(game, humanTurn, sources_.league.Rules.LeagueRules.PeriodFormat[1]));
     // The computer's shooter waits for the press of the other side's human: only the continue
     // panel answers it.
     const bool shooterWaits = showShootoutContinue(game);
