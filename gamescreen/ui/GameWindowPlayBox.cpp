@@ -219,6 +219,13 @@ QWidget* GameWindow::buildPlayBox() {
     ContinueCommand = namedButton("ContinueCommand", lineChange);
     ContinueCommand->setText("Continue");
     ContinueCommand->hide();
+    // The commands that answer a decision stand out in dark green: the computer's call, the
+    // continue box's "Continue" (shown only while it takes the click) and the even-strength calls.
+    // A command out of reach (the computer's call between the user's decisions) looks it.
+    const QString active = QStringLiteral("QPushButton:enabled { %1 }")
+                               .arg(colourStyle(platform::colours::Black, platform::Rgb(0, 192, 0)));
+    for (QPushButton* b : {CPUCommand, ContinueCommand}) b->setStyleSheet(active);
+    for (std::size_t i = 1; i < OffenseCommand.size(); ++i) OffenseCommand[i]->setStyleSheet(active);
     connect(CPUCommand, &QPushButton::clicked, this, [this] {
         playCallPressed(PlayCallPanelKind::Window, kCpuOption);
         emit playCallClicked(PlayCallPanelKind::Window, kCpuOption);
