@@ -340,6 +340,13 @@ bool RushSetupAllowed(const engine::Game& g) {
     return g.ice.SkatersOnIce[off] >= g.ice.SkatersOnIce[engine::play::OtherSide(off)];
 }
 
+bool GoalieCommandOpen(const engine::Game& g, bool humanDecision, int periodMinutes) {
+    if (g.flow.GameOver) return false;
+    const engine::Word s = g.flow.PlaySituation;
+    return humanDecision || engine::IsFaceoff(s) || s == engine::Word::OffenseZone ||
+           g.clock.PeriodSecondsLeft == periodMinutes * 60 || !g.Sides.FirstPlayRun || g.Sides.ResumePending;
+}
+
 engine::LineupProblem LineupProblemOf(const engine::GameContext& ctx, int side,
                                       const std::function<void(engine::GameContext&)>& before) {
     auto scratch = std::make_unique<engine::Game>(ctx.game);

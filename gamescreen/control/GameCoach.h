@@ -158,6 +158,11 @@ std::string OffenseShootToolTip(const engine::Game& g);
 // Whether a rush's "2-Setup" may be called: not by a side with fewer skaters on the ice.
 bool RushSetupAllowed(const engine::Game& g);
 
+// Whether "Goalie" takes a click at the decision point shown: always at a human decision; at the
+// computer's only at a faceoff, in the offensive zone, with the period's clock still full, before
+// the first play or in a game just resumed. `periodMinutes` is the regulation period's length.
+bool GoalieCommandOpen(const engine::Game& g, bool humanDecision, int periodMinutes);
+
 // What the keys read of the screen at the current decision point.
 engine::KeyContext KeyContextOf(const engine::Game& g);
 

@@ -219,6 +219,13 @@ QWidget* GameWindow::buildPlayBox() {
     ContinueCommand = namedButton("ContinueCommand", lineChange);
     ContinueCommand->setText("Continue");
     ContinueCommand->hide();
+    // The commands that answer a decision stand out in dark green: the computer's call, the
+    // continue box's "Continue" (shown only while it takes the click) and the even-strength calls.
+    // A command out of reach (the computer's call between the user's decisions) looks it.
+    const QString active = QStringLiteral("QPushButton:enabled { %1 }")
+                               .arg(colourStyle(platform::colours::Black, platform::Rgb(0, 192, 0)));
+    for (QPushButton* b : {CPUCommand, ContinueCommand}) b->setStyleSheet(active);
+    for (std::size_t i = 1; i < OffenseCommand.size(); ++i) OffenseCommand[i]->setStyleSheet(active);
     connect(CPUCommand, &QPushButton::clicked, this, [this] {
         playCallPressed(PlayCallPanelKind::Window, kCpuOption);
         emit playCallClicked(PlayCallPanelKind::Window, kCpuOption);
@@ -598,12 +605,23 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         // The last play still being shown keeps the board's clock over its lines.
         if (!BoardHeld()) ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
     }
-    PullGoalieCommand->setEnabled(!over);
+    // Before the end "Goalie" follows the decision point (`ShowTurn`).
+    if (over) PullGoalieCommand->setEnabled(false);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);
 }
 
 void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool over = game.flow.GameOver;
+    // "Goalie" takes the user's click at his own decisions; while the computer's decision stands
+    // on the screen (a watched game paused, a zoom's stop) only where a goalie may be changed
+    // without breaking into an attack. A network client follows the host's decision points, the
+    // user's own among them, and keeps it open.
+    const bool displayed = game.modes.ZoomTarget == engine::Word::None && !game.modes.FastMode;
+    if (game.start.NetClient)
+        PullGoalieCommand->setEnabled(!over);
+    else if (displayed || over)
+        PullGoalieCommand->setEnabled(
+            GoalieCommandOpen(game, humanTurn, sources_.league.Rules.LeagueRules.PeriodFormat[1]));
     // The computer's shooter waits for the press of the other side's human: only the continue
     // panel answers it.
     const bool shooterWaits = showShootoutContinue(game);

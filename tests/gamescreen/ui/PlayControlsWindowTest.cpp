@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -54,6 +57,46 @@ TEST(PlayControlsWindow, ATimeoutAfterAPenaltyBringsUpNeitherItsCardNorItsResult
     EXPECT_FALSE(f.cardShown());
     EXPECT_FALSE(f.w.PbpStatLabel->isVisible()) << f.w.PbpStatLabel->text().toStdString();
     EXPECT_EQ(f.g().flow.PlayResult, engine::Word::Penalty) << "the game keeps the last play's result";
+}
+
+// The colour most of a button is painted in, as the user sees it.
+QColor faceOf(QPushButton* b) {
+    const QImage face = b->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) ++counts[face.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// The commands that answer the user's decision stand out in dark green: "CPU" and the
+// even-strength calls at his balanced decision, "Continue" at his continue box; a command out of
+// his reach does not. The style shades the face: what it shows is a pure green no lighter than
+// the colour given.
+TEST(PlayControlsWindow, TheDecisionsCommandsStandOutInDarkGreen) {
+    const auto green = [](const QColor& c) {
+        return c.red() == 0 && c.blue() == 0 && c.green() >= 100 && c.green() <= 192;
+    };
+    Controls f(4, {"", "C", "H"});
+    f.playUntil([&] { return f.w.BalancedPlayCallPicture->isVisible(); });
+    ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
+    EXPECT_TRUE(green(faceOf(f.w.CPUCommand))) << faceOf(f.w.CPUCommand).name().toStdString();
+    int shown = 0;
+    for (std::size_t i = 1; i < f.w.OffenseCommand.size(); ++i) {
+        if (!f.w.OffenseCommand[i]->isVisible()) continue;
+        ++shown;
+        EXPECT_TRUE(green(faceOf(f.w.OffenseCommand[i]))) << f.w.OffenseCommand[i]->text().toStdString();
+    }
+    EXPECT_GE(shown, 3);
+    // Between the user's decisions "CPU" takes no click, and does not look as if it did.
+    f.w.ShowTurn(f.g(), false);
+    ASSERT_FALSE(f.w.CPUCommand->isEnabled());
+    EXPECT_FALSE(green(faceOf(f.w.CPUCommand))) << faceOf(f.w.CPUCommand).name().toStdString();
+    f.w.ShowTurn(f.g(), true);
+    f.playUntil([&] { return f.g().flow.PlaySituation == engine::Word::ContinueBox; }, 3000);
+    ASSERT_TRUE(f.w.ContinueCommand->isVisible());
+    EXPECT_TRUE(green(faceOf(f.w.ContinueCommand))) << faceOf(f.w.ContinueCommand).name().toStdString();
 }
 
 // Where the window's parts stand, in the window's own frame: the rink, the lines frame, the log,

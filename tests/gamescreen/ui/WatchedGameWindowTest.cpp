@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -185,6 +187,70 @@ TEST(WatchedGameWindow, AZoomsStopKeepsItsContinueThroughTheSetUp) {
     EXPECT_TRUE(f.w.PauseCommand->isVisible());
     EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
     EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+}
+
+// "Goalie" waits on the computer's decisions: it takes a click before the first play and, at a
+// decision point of the computer's on the screen, only at a faceoff, in the offensive zone, with
+// the period's clock still full or in a game just resumed; at the user's own decisions always.
+TEST(WatchedGameWindow, GoalieTakesAClickAtTheComputersDecisionsOnlyWhereAGoalieMayChange) {
+    {
+        Watched f(2031);
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+        EXPECT_TRUE(f.w.PullGoalieCommand->isEnabled()) << "before the first play";
+        f.w.PauseCommand->click();  // "Start"
+        ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber >= 4 && !f.game.presenting(); }));
+        f.w.PauseCommand->click();  // held at the next decision point
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+        ASSERT_NE(f.g().clock.PeriodSecondsLeft, f.s.league.Rules.LeagueRules.PeriodFormat[1] * 60);
+        EXPECT_FALSE(f.w.PullGoalieCommand->isEnabled()) << engine::Text(f.g().flow.PlaySituation);
+
+        // The same decision point in other situations.
+        using engine::Word;
+        struct Case {
+            const char* what;
+            Word situation;
+            std::function<void(engine::Game&)> set;
+            bool human, open;
+        };
+        const int full = f.s.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+        const Case cases[] = {
+            {"a faceoff", Word::FaceoffCenter1, {}, false, true},
+            {"a faceoff in the defensive zone", Word::FaceoffDefense12, {}, false, true},
+            {"the offensive zone", Word::OffenseZone, {}, false, true},
+            {"the neutral zone", Word::NeutralZone, {}, false, false},
+            {"the defensive zone", Word::DefenseZone, {}, false, false},
+            {"a rush", Word::Rush, {}, false, false},
+            {"the clock full", Word::DefenseZone, [&](engine::Game& g) { g.clock.PeriodSecondsLeft = full; },
+             false, true},
+            {"a second gone", Word::DefenseZone,
+             [&](engine::Game& g) { g.clock.PeriodSecondsLeft = full - 1; }, false, false},
+            {"before the first play", Word::DefenseZone,
+             [](engine::Game& g) { g.Sides.FirstPlayRun = false; }, false, true},
+            {"a game just resumed", Word::DefenseZone, [](engine::Game& g) { g.Sides.ResumePending = true; },
+             false, true},
+            {"the user's decision", Word::NeutralZone, {}, true, true},
+            {"the user's decision, the game over", Word::NeutralZone,
+             [](engine::Game& g) { g.flow.GameOver = true; }, true, false},
+        };
+        const auto kept = std::make_unique<engine::Game>(f.g());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            engine::Game& g = f.g();
+            g.flow.PlaySituation = c.situation;
+            if (c.set) c.set(g);
+            f.w.ShowTurn(g, c.human);
+            EXPECT_EQ(f.w.PullGoalieCommand->isEnabled(), c.open);
+            g = *kept;
+        }
+    }
+
+    // The user's decisions, wherever they stand, take the click.
+    Watched user(2031, {"", "C", "H"});
+    for (int n = 0; n < 12; ++n) {
+        ASSERT_EQ(user.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+        EXPECT_TRUE(user.w.PullGoalieCommand->isEnabled()) << engine::Text(user.g().flow.PlaySituation);
+        user.w.CPUCommand->click();
+    }
 }
 
 // A computer game its user zooms is his at the stop point: both sides become his, and after
