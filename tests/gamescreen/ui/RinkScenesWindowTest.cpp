@@ -82,7 +82,7 @@ struct Watched {
     }
 };
 
-constexpr std::uint64_t kSeed = 2041;
+constexpr std::uint64_t kSeed = 2030;
 
 TEST(RinkScenesWindow, EachSceneIsShownWithItsPreferenceOnAndNoneWithItOff) {
     Watched off(kSeed, kNone);
