@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
@@ -158,6 +159,68 @@ TEST(DescribeHit, SilentForAnAnnouncedDelayedPenaltyAndNoHitOnADumpInTurnover) {
             EXPECT_EQ(env.line(n).find("Hometown"), std::string::npos);
         }
     }
+}
+
+TEST(DescribeHit, APendingDelayedPenaltyShowsTheHitInTheCarriersColoursWithNoControlLine) {
+    for (int seed = 1; seed <= 200; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        env.game->box.DelayedPenaltyState = 1;  // called on the hitter, not yet announced
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        const int hit = HitLine(env);
+        ASSERT_GT(hit, 0) << "seed " << seed;
+        EXPECT_EQ(env.side(hit), 1) << env.line(hit);
+        for (int n = hit + 1; n <= env.lines(); ++n) {
+            EXPECT_EQ(env.line(n).rfind("Hometown", 0), std::string::npos) << env.line(n);
+            EXPECT_EQ(env.line(n).rfind("Locals", 0), std::string::npos) << env.line(n);
+        }
+    }
+}
+
+TEST(DescribeHit, TheCarrierLineBeforeTheHit) {
+    // No lead-in passes with a minute left: only the carrier's own line comes before the hit.
+    const struct {
+        std::vector<const char*> before;
+        const char* previousHolder;
+        const char* holder;
+        int hitLine;      // where the hit line lands
+        int carrierLine;  // the line that names the carrier with the puck, 0 none
+    } cases[] = {
+        // The play's only line is rewritten to the carrier with the puck.
+        {{"V2 moves it up"}, "", "", 2, 1},
+        // So is a line right after a separator.
+        {{"faceoff won", "..", "V2 moves it up"}, "", "", 4, 3},
+        // Without a separator the carrier gets a line of his own after it.
+        {{"faceoff won", "V2 moves it up"}, "", "", 4, 3},
+        // The rewritten only line names the player who had the puck when the play began: it is
+        // withdrawn, and the carrier already holding the puck gets no line again.
+        {{"V2 moves it up"}, "Vic", "Vic", 1, 0},
+    };
+    for (const auto& c : cases)
+        for (int seed = 1; seed <= 30; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            HitPlay(env, 2);
+            env.game->clock.PeriodSecondsLeft = 60;
+            for (const char* text : c.before) narration_test::Line(env, text);
+            env.game->narration.PreviousPuckHolderName = c.previousHolder;
+            env.game->narration.PuckHolderName = c.holder;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+            SCOPED_TRACE(c.before.back());
+            // The hit line carries the check's sound (an "and into the bench!" after it has none).
+            int hit = 0;
+            for (int n = env.lines(); n >= 1; --n)
+                if (env.kind(n) == 6 || env.kind(n) == 16) hit = n;
+            EXPECT_EQ(hit, c.hitLine);
+            if (c.carrierLine > 0) {
+                EXPECT_EQ(env.line(c.carrierLine).rfind("Vic ", 0), 0u) << env.line(c.carrierLine);
+                EXPECT_EQ(env.side(c.carrierLine), 1);
+            }
+            if (c.before.size() > 1) {
+                EXPECT_EQ(env.line(1), c.before.front());
+            }
+        }
 }
 
 TEST(DescribeHit, HitsInjureTheCarrierOrNowAndThenTheHitter) {

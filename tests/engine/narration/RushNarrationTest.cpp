@@ -289,6 +289,33 @@ TEST(DescribeDeke, OutcomeSharesByResult) {
     }
 }
 
+TEST(DescribeDeke, TheOutcomeRefersToADefenderTheAttemptNamedAsHim) {
+    // The wordings that say "him" follow an attempt that named the defender, also when the
+    // attempt was told again as "penetrates"; an attempt that did not name him never gets them.
+    const std::set<std::string> him = {"with a spectacular deke!", "gets around him", "nice move to beat him",
+                                       "dekes past him!", "gets by him!"};
+    const std::set<std::string> unnamed = {"V1 makes a move", "V1 stickhandles",
+                                           "V1 attempts to get to the net", "V1 tries to penetrate",
+                                           "V1 drives to the net"};
+    int himAfterPenetrates = 0, unnamedAttempts = 0;
+    for (int seed = 1; seed <= 600; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PlayResult = Word::Goal;
+        env.game->participants.CoverName = "H4";
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeDeke(ctx);
+        ASSERT_EQ(env.lines(), 2);
+        const bool himSaid = him.count(env.line(2)) == 1;
+        if (unnamed.count(env.line(1))) {
+            ++unnamedAttempts;
+            EXPECT_FALSE(himSaid) << env.line(1) << " / " << env.line(2);
+        }
+        if (env.line(1) == "V1 penetrates" && himSaid) ++himAfterPenetrates;
+    }
+    EXPECT_GT(himAfterPenetrates, 0);
+    EXPECT_GT(unnamedAttempts, 50);
+}
+
 TEST(DescribeRegroup, ANeutralZoneRegroupHasASecondLineHalfTheTime) {
     int second = 0;
     constexpr int kSeeds = 1200;

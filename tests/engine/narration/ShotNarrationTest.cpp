@@ -384,6 +384,28 @@ TEST(VideoReview, AnOverturnedGoalIsSummarisedAndDoesNotCount) {
     }
 }
 
+TEST(VideoReview, OnARushAGoalCalledBackNeverBlamesThePlayerInTheCrease) {
+    // The crease wording is one reason in ten; on a rush that reason reads as the puck short of
+    // the line instead.
+    constexpr int kSeeds = 600;
+    for (const Word situation : {Word::OffenseZone, Word::Rush}) {
+        int crease = 0, shortOfTheLine = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.game->flow.PlaySituation = situation;
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeGoalOverturned(ctx);
+            const std::string reason = env.line(env.lines());
+            crease += reason == "a player was in the crease" ? 1 : 0;
+            shortOfTheLine += reason == "it never crossed the line" ? 1 : 0;
+        }
+        const bool rush = situation == Word::Rush;
+        EXPECT_EQ(crease > 0, !rush);
+        // Rolls 6 to 10, and on a rush roll 1 as well.
+        EXPECT_NEAR(static_cast<double>(shortOfTheLine) / kSeeds, rush ? 0.6 : 0.5, 0.05);
+    }
+}
+
 TEST(VideoReview, ReboundsDeflectionsAndEmptyNetsAreNeverConfirmed) {
     const struct {
         ShotKind shot;
