@@ -111,8 +111,10 @@ void throwOutCentre(GameContext& ctx, const FaceoffSpot& spot) {
         return;
     addNeutralLine(g, slotName(g, r, centre), " is removed from the circle");
     const int lw = slotAt(g, r, 1), rw = slotAt(g, r, 3);
-    const int taker = player(g, r, rw).FaceoffRating > player(g, r, lw).FaceoffRating ? rw : lw;
+    const bool rightWing = player(g, r, rw).FaceoffRating > player(g, r, lw).FaceoffRating;
+    const int taker = rightWing ? rw : lw;
     g.participants.FaceoffTakerSlot[r] = taker;
+    g.participants.FaceoffStandIn[r] = rightWing ? 3 : 1;
     addNeutralLine(g, slotName(g, r, taker), " will take the draw");
     addNeutralLine(g, "..");
     if (g.modes.FastMode != 1) ctx.view.RefreshGameScreen(g);
@@ -285,6 +287,7 @@ void ResolveFaceoff(GameContext& ctx) {
     g.marks.OffenseZoneFaceoffWin = spot.defense && spot.zoneDigit == D ? 1 : 0;
     const int z = spot.zoneDigit;
     g.flow.PlaySituation = Word::DefenseZone;
+    g.participants.FaceoffStandIn = {};  // the board leaves the faceoff
 
     g.driver.ExcludedShooterSlot = 0;
     ctx.participants.PickShooter(ctx);

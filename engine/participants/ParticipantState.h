@@ -102,6 +102,9 @@ struct ParticipantState {
     // --- the faceoff ---
     core::PerSide<int> FaceoffTakerPos{0, 2, 2};  // forward position 1..3 of each side's taker
     core::PerSide<int> FaceoffTakerSlot{};
+    // The winger (forward position 1 or 3) who takes the draw for his side's centre, thrown out
+    // of the circle; 0 otherwise. The rink shows him at the dot while the faceoff is on the board.
+    core::PerSide<int> FaceoffStandIn{};
     core::PerSide<Word> FaceoffCalls{};  // each side's faceoff call
     Word DrawChoice = Word::Computer;    // or the human attacking side's call
     int DrawChoiceSide = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/league/League.h"
 #include "platform/Numbers.h"
@@ -283,6 +284,15 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
             if (flag == 1) label.Visible = false;
             m.shape(k).Visible = label.Visible;
         }
+    }
+
+    // A centre thrown out of the circle (the mark lasts while the draw is on the board): the
+    // winger who takes the draw is named at the dot, the centre at the winger's place.
+    for (int side = 1; side <= 2; ++side) {
+        const int standIn = g.participants.FaceoffStandIn[markersAt(side)];
+        if (standIn == 1 || standIn == 3)
+            std::swap(m.label(RinkModel::Marker(side, standIn)).Caption,
+                      m.label(RinkModel::Marker(side, 2)).Caption);
     }
 
     if (situation == Word::OffenseShooter && g.ice.ExtraAttacker[markersAt(puckSide)] == 1 &&

@@ -1,13 +1,20 @@
 // Faceoff markers on the horizontal rink as they are drawn: every marker and its caption inside
 // the picture at every faceoff spot, with short and with name captions, and the layout's own
-// places kept wherever they fit.
+// places kept wherever they fit; and a centre thrown out of the circle, whose stand-in the board
+// drawn for the draw names at the dot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/game/GameView.h"
+#include "engine/participants/Participants.h"
+#include "gamescreen/rink/RinkMarkers.h"
 #include "gamescreen/rink/RinkRefresh.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/RinkMarkersFixture.h"
 
 namespace faceoff_on_the_ice_test {
@@ -216,3 +223,101 @@ TEST(FaceoffOnTheIce, TheHomeLineupIsHiddenOnlyWhileTheVisitorsChoose) {
 }  // namespace
 
 }  // namespace faceoff_on_the_ice_test
+
+namespace thrown_out_centre_test {
+
+namespace {
+
+using engine::Word;
+using gamescreen::RinkModel;
+
+using Captions = std::array<std::array<std::string, 4>, 3>;  // [side][forward position 1..3]
+
+// The forwards' captions of the board drawn for the game as it stands.
+Captions forwardCaptions(const engine::Game& game) {
+    RinkModel m;
+    m.settings.RinkOrientation = 1;
+    gamescreen::SizeRinkModel(m, 4500, 10500);
+    gamescreen::RinkGameExtras extras;
+    extras.ResolvingPlay = true;  // the home lineup is no secret once the draw is taken
+    gamescreen::DisplayPlayerMarkers(m, {game, nullptr, extras});
+    Captions c;
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 3; ++p)
+            c[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] =
+                m.label(RinkModel::Marker(side, p)).Caption;
+    return c;
+}
+
+// The game window's redraw from inside the draw, once the removal has been told.
+class BoardView : public engine::NullGameView {
+public:
+    void RefreshGameScreen(const engine::Game& game) override {
+        const int n = game.pbp.PbpLineCount;
+        if (n < 2 || !game.pbp.PbpLines[static_cast<std::size_t>(n - 1)].ends_with(" will take the draw"))
+            return;
+        ++redraws;
+        faceoffShown = engine::IsFaceoff(game.flow.PlaySituation);
+        captions = forwardCaptions(game);
+    }
+    int redraws = 0;
+    bool faceoffShown = false;
+    Captions captions;
+};
+
+TEST(ThrownOutCentre, TheWingerWhoTakesTheDrawIsNamedAtTheDotUntilTheBoardLeavesTheFaceoff) {
+    pelvane::test::DriverFixture fx;
+    engine::Game& g = *fx.game;
+    BoardView view;
+    engine::GameContext ctx{g, fx.league, *fx.era, fx.dice, fx.services, view, fx.wait};
+    g.energy.GameIceSeconds[1][19] = g.energy.GameIceSeconds[2][19] = 300;  // no goalie to announce
+    g.modes.FastMode = 0;                                                   // the game is shown
+    namespace mk = pelvane::test::markup;
+    // Side 1's right wing outrates his left wing and steps in; side 2's left wing does (a tie).
+    g.Sides.SidePlayers[1][3].FaceoffRating = 7;
+    for (int side = 1; side <= 2; ++side) {
+        g.Sides.SidePlayers[side][1].ShortName = mk::kFirst2 + " " + mk::kLast2;
+        g.Sides.SidePlayers[side][2].ShortName = "\xC5ldervoss, N\xF8rd";
+        g.Sides.SidePlayers[side][3].ShortName = mk::kFirst1 + " O'Brien";
+    }
+
+    g.flow.PlaySituation = Word::FaceoffNeutral12;
+    const Captions ordinary = forwardCaptions(g);
+    // The captions hold the first fourteen characters of the short names.
+    ASSERT_TRUE(ordinary[1][2].starts_with("\xC5ldervoss, N\xF8r"));
+    ASSERT_TRUE(ordinary[1][3].starts_with(mk::kFirst1 + " O'Brien"));
+    ASSERT_TRUE(ordinary[2][1].starts_with(mk::kFirst2 + " Nord\xE9 &"));
+
+    std::array<bool, 3> seen{};
+    for (int i = 0; i < 5000 && !(seen[1] && seen[2]); ++i) {
+        g.flow.PlaySituation = Word::FaceoffNeutral12;
+        g.clock.PeriodSecondsLeft = 600;
+        const int before = view.redraws;
+        engine::ResolveFaceoff(ctx);
+        if (view.redraws == before) continue;
+        const int r = g.pbp.PbpLines[1] == g.Sides.SlotNames[1][2] + " is removed from the circle" ? 1 : 2;
+        const int standIn = r == 1 ? 3 : 1;
+        const int o = 3 - r;
+        seen[static_cast<std::size_t>(r)] = true;
+        SCOPED_TRACE("side " + std::to_string(r));
+        EXPECT_TRUE(view.faceoffShown);
+        const auto& shown = view.captions;
+        // At the dot his stand-in, at the stand-in's place the centre; the other wing stays.
+        EXPECT_EQ(shown[r][2], ordinary[r][standIn]);
+        EXPECT_EQ(shown[r][standIn], ordinary[r][2]);
+        EXPECT_EQ(shown[r][4 - standIn], ordinary[r][4 - standIn]);
+        // The other side's centre takes his draw.
+        for (int p = 1; p <= 3; ++p) EXPECT_EQ(shown[o][p], ordinary[o][p]) << p;
+        // Once the draw is taken every player is named at his own place again: on the board of
+        // the winner's first play and on the next faceoff's board before its draw.
+        EXPECT_EQ(forwardCaptions(g)[r][2], ordinary[r][2]);
+        g.flow.PlaySituation = Word::FaceoffNeutral12;
+        EXPECT_EQ(forwardCaptions(g), ordinary);
+    }
+    EXPECT_TRUE(seen[1]);
+    EXPECT_TRUE(seen[2]);
+}
+
+}  // namespace
+
+}  // namespace thrown_out_centre_test
