@@ -594,11 +594,12 @@ engine::CommandResult CoachedGame::continueShootout() {
 }
 
 engine::CommandResult CoachedGame::key(char typed) {
-    // A stretch the computer plays on without stopping, or the hourglass up while the game goes
-    // on by itself, drops what is typed.
+    // A stretch the computer plays on without stopping, the hourglass up while the game goes on
+    // by itself, or the other machine of a network game deciding drops what is typed.
     const engine::Game& g = ctx_.game;
     if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
-        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor))
+        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor) ||
+        window_.OtherMachineDecides())
         return engine::CommandResult::NotYourTurn;
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();

@@ -413,6 +413,8 @@ engine::CommandResult NetClientScreen::continueShootout() {
 }
 
 engine::CommandResult NetClientScreen::key(char typed) {
+    // While the host's side decides the turn indicator is red and what is typed is dropped.
+    if (window_ && window_->OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
     if (typed == '1' && client_.game().control.ShootoutContinueShown) return continueShootout();
     engine::KeyContext context = KeyContextOf(client_.game());
     context.clickToShootShown = window_ && window_->ClickToShootShown();
