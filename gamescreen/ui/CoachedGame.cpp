@@ -234,7 +234,13 @@ bool CoachedGame::postManualEntry() {
         posted = ManualEntryGo(window_.manualEntryPanel->state, ctx_);
     }
     stepping_ = false;
-    if (posted) afterCommand();
+    if (posted) {
+        afterCommand();
+    } else {
+        // The side whose lineup stopped the entry is told what is missing, as at a play call.
+        const int side = window_.manualEntryPanel->state.LineupCheckSide;
+        if (side == 1 || side == 2) tellLineupFault(side, engine::FindLineupProblem(ctx_, side));
+    }
     return posted;
 }
 
@@ -482,12 +488,7 @@ void CoachedGame::afterCommand() {
     const engine::Game& g = ctx_.game;
     if (g.units.LineupValid == 0) {
         // The lineup check refused the call: the user is told what to mend, and calls again.
-        const int side = g.units.LineupSide;
-        const std::string text =
-            engine::LineupMessage(ctx_, side, g.units.LineupFault, g.ice.ExtraAttacker[side]);
-        platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
-                                        platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)),
-                                        platform::qt::Icon::Critical);
+        tellLineupFault(g.units.LineupSide, g.units.LineupFault);
         ctx_.game.units.LineupValid = 1;  // told once
     }
     refresh(false);
