@@ -33,9 +33,6 @@ namespace gamescreen::ui {
 class FatigueAlert;
 class GameWindow;
 
-// What a shootout attempt with no shooter chosen says.
-inline constexpr const char* kNoShooterText = "You must select a shooter!";
-
 class CoachedGame : public QObject {
     Q_OBJECT
 
