@@ -5,7 +5,8 @@ namespace engine::participants {
 namespace {
 
 // The drawn position, or 0 when every weight is 0.
-int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights) {
+int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
+          Scaling scaling) {
     // The running totals, kept as they are unless the last is above the cap.
     std::int64_t running = 0;
     pickWeights[0] = 0;
@@ -21,7 +22,9 @@ int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int
     if (total > kDrawCap) {
         const double factor = static_cast<double>(kDrawCap) / static_cast<double>(total);
         for (std::size_t p = 1; p <= kOnIcePositions; ++p) {
-            weights[p] = whole(static_cast<double>(weights[p]) * factor);
+            const double t = static_cast<double>(weights[p]);
+            weights[p] =
+                whole(scaling == Scaling::ByFactor ? t * factor : t * kDrawCap / static_cast<double>(total));
             pickWeights[p] = static_cast<int>(weights[p]);
         }
     }
@@ -35,15 +38,15 @@ int drawn(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int
 }  // namespace
 
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
-                 int fallback) {
-    const int p = drawn(dice, weights, pickWeights);
+                 int fallback, Scaling scaling) {
+    const int p = drawn(dice, weights, pickWeights, scaling);
     return p != 0 ? p : fallback;
 }
 
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
-                 int low, int faces) {
+                 int low, int faces, Scaling scaling) {
     const int fallback = low + dice.RollDie(faces);
-    const int p = drawn(dice, weights, pickWeights);
+    const int p = drawn(dice, weights, pickWeights, scaling);
     return p != 0 ? p : fallback;
 }
 

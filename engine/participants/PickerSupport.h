@@ -82,15 +82,20 @@ inline std::int64_t times(std::int64_t w, int factor) {
     return r > 2000000000 ? 2000000000 : (r < -2000000000 ? -2000000000 : r);
 }
 
+// How totals above the cap are brought down: each running total t becomes whole(t x 30000 /
+// total), or whole(t x factor) with the factor 30000 / total worked out first. The two differ
+// only where a total lands on a half, and each picker keeps its own.
+enum class Scaling { Quotient, ByFactor };
+
 // Turns the weights of positions 1..6 into running totals, scales them so that the last is at
 // most 30000 and draws a position: the first whose total reaches the roll, or `fallback` when
 // every weight is 0. The weights are 64-bit while summed so no total wraps.
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
-                 int fallback);
+                 int fallback, Scaling scaling = Scaling::Quotient);
 // The same with a fallback position `low` + RollDie(`faces`). Its die is rolled first, before the
 // roll over the totals, whether or not the draw comes to read it.
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
-                 int low, int faces);
+                 int low, int faces, Scaling scaling = Scaling::Quotient);
 
 // The coaches of the sides, as the loaded sides keep them.
 inline bool humanSide(const Game& g, int side) { return validSide(side) && IsHumanSide(g.Sides, side); }

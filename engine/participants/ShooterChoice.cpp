@@ -214,7 +214,7 @@ void PickShooter(GameContext& ctx) {
             if (slot == 0 || slot == g.driver.ExcludedShooterSlot || unavailable(g, P, slot)) continue;
             weights[static_cast<std::size_t>(pos)] = shooterWeight(ctx, pos, slot, call);
         }
-        const int pos = drawPosition(dice, weights, g.participants.PickWeights, 3, 2);
+        const int pos = drawPosition(dice, weights, g.participants.PickWeights, 3, 2, Scaling::ByFactor);
         const int slot = slotAt(g, P, pos);
         if (noStick(g, P, slot) && tryNo < kStickPatience) continue;
         // The last try takes whoever the draw gave if he is on the ice at all.

@@ -18,6 +18,9 @@
 
 namespace gamescreen {
 
+// What a shootout attempt with no shooter chosen says, on one machine or a network client.
+inline constexpr const char* kNoShooterText = "You must select a shooter!";
+
 // The window's own commands, reported on the Window panel.
 enum ScreenCommandOption {
     kCpuOption = 1,       // "CPU": the computer decides for the human side

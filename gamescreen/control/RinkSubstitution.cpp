@@ -38,8 +38,9 @@ LinesClick GoalieCommandClick(const engine::GameContext& ctx, const LinesClickIn
     const engine::Game& g = ctx.game;
     if (!in.guardOpen) return {};
     const Word s = g.flow.PlaySituation;
-    // One shooter against one goalie: there is no net to empty.
-    if (s == Word::Shootout || s == Word::PenaltyShot || s == Word::ContinueBox) {
+    // One shooter against one goalie: there is no net to empty. The continue box is a break
+    // like any other, where the side deciding may pull its goalie or put him back.
+    if (s == Word::Shootout || s == Word::PenaltyShot) {
         LinesClick beep;
         beep.outcome = LinesClick::Outcome::Beep;
         return beep;

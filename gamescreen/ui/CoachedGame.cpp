@@ -234,7 +234,13 @@ bool CoachedGame::postManualEntry() {
         posted = ManualEntryGo(window_.manualEntryPanel->state, ctx_);
     }
     stepping_ = false;
-    if (posted) afterCommand();
+    if (posted) {
+        afterCommand();
+    } else {
+        // The side whose lineup stopped the entry is told what is missing, as at a play call.
+        const int side = window_.manualEntryPanel->state.LineupCheckSide;
+        if (side == 1 || side == 2) tellLineupFault(side, engine::FindLineupProblem(ctx_, side));
+    }
     return posted;
 }
 
@@ -482,12 +488,7 @@ void CoachedGame::afterCommand() {
     const engine::Game& g = ctx_.game;
     if (g.units.LineupValid == 0) {
         // The lineup check refused the call: the user is told what to mend, and calls again.
-        const int side = g.units.LineupSide;
-        const std::string text =
-            engine::LineupMessage(ctx_, side, g.units.LineupFault, g.ice.ExtraAttacker[side]);
-        platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
-                                        platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)),
-                                        platform::qt::Icon::Critical);
+        tellLineupFault(g.units.LineupSide, g.units.LineupFault);
         ctx_.game.units.LineupValid = 1;  // told once
     }
     refresh(false);
@@ -594,11 +595,12 @@ engine::CommandResult CoachedGame::continueShootout() {
 }
 
 engine::CommandResult CoachedGame::key(char typed) {
-    // A stretch the computer plays on without stopping, or the hourglass up while the game goes
-    // on by itself, drops what is typed.
+    // A stretch the computer plays on without stopping, the hourglass up while the game goes on
+    // by itself, or the other machine of a network game deciding drops what is typed.
     const engine::Game& g = ctx_.game;
     if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
-        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor))
+        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor) ||
+        window_.OtherMachineDecides())
         return engine::CommandResult::NotYourTurn;
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();

@@ -33,9 +33,6 @@ namespace gamescreen::ui {
 class FatigueAlert;
 class GameWindow;
 
-// What a shootout attempt with no shooter chosen says.
-inline constexpr const char* kNoShooterText = "You must select a shooter!";
-
 class CoachedGame : public QObject {
     Q_OBJECT
 
@@ -193,6 +190,8 @@ private:
     // missing and the decision stays open. "CPU" pressed checks it too; its key goes straight
     // to the computer.
     bool lineupRefused(const engine::Command& command, engine::CommandSource source);
+    // The message of an incomplete lineup of `side`: what to mend before calling again.
+    void tellLineupFault(int side, engine::LineupProblem problem);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.

@@ -27,12 +27,17 @@ bool CoachedGame::lineupRefused(const engine::Command& command, engine::CommandS
     if (command.id == engine::CommandId::OffenseOption && source == engine::CommandSource::Key &&
         g.modes.FastMode != 1)
         window_.HideUnitLists();
-    const std::string text =
-        engine::LineupMessage(ctx_, side, problem, g.ice.ExtraAttacker[static_cast<std::size_t>(side)]);
+    tellLineupFault(side, problem);
+    return true;
+}
+
+void CoachedGame::tellLineupFault(int side, engine::LineupProblem problem) {
+    if (side != 1 && side != 2) return;
+    const std::string text = engine::LineupMessage(
+        ctx_, side, problem, ctx_.game.ice.ExtraAttacker[static_cast<std::size_t>(side)]);
     platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
                                     platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)),
                                     platform::qt::Icon::Critical);
-    return true;
 }
 
 LinesClickInputs CoachedGame::linesInputs() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/control/GameKeys.h"
+#include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 #include "engine/lines/LineupCheck.h"
 #include "engine/lines/UnitChoice.h"
@@ -413,6 +414,8 @@ engine::CommandResult NetClientScreen::continueShootout() {
 }
 
 engine::CommandResult NetClientScreen::key(char typed) {
+    // While the host's side decides the turn indicator is red and what is typed is dropped.
+    if (window_ && window_->OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
     if (typed == '1' && client_.game().control.ShootoutContinueShown) return continueShootout();
     engine::KeyContext context = KeyContextOf(client_.game());
     context.clickToShootShown = window_ && window_->ClickToShootShown();
@@ -439,6 +442,11 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
     const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
     if (timeout && allowed == engine::CommandResult::Paused) TellTimeoutRefused(window_.get(), allowed);
     if (allowed != engine::CommandResult::Done) return allowed;
+    // An attempt with nobody to shoot is told so here, before anything goes to the host.
+    if (command.id == engine::CommandId::Shootout && !engine::play::ValidSlot(g.ice.ActingSlot)) {
+        platform::qt::dialogs().message(window_.get(), kNoShooterText, kNoShooterText);
+        return engine::CommandResult::NotAvailable;
+    }
     if (command.id == engine::CommandId::Cpu || command.id == engine::CommandId::ContinueOffenseZone) {
         // The host's computer coach decides this one for the client's side.
         client_.SendPlayCall("CPU");

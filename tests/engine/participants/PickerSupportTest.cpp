@@ -84,4 +84,30 @@ TEST(PickerSupport, TheFallbackDieIsRolledBeforeTheDraw) {
     }
 }
 
+// Above the cap each running total t becomes whole(t x 30000 / total); the shooter choice works
+// the factor 30000 / total out first. These totals land on a half one way and not the other.
+TEST(PickerSupport, TotalsAboveTheCapAreScaledByTheQuotientOrByTheFactor) {
+    using engine::participants::Scaling;
+    struct Case {
+        std::int64_t first, total;  // the weight of position 1, and the weight of position 2 added
+        Scaling scaling;
+        int scaledFirst;
+    };
+    const Case cases[] = {
+        {19873, 37408, Scaling::Quotient, 15938},  // 15937.5 exactly: to the even neighbour
+        {19873, 37408, Scaling::ByFactor, 15937},  // 15937.4999...
+        {19943, 39072, Scaling::Quotient, 15312},  // 15312.5 exactly
+        {19943, 39072, Scaling::ByFactor, 15313},  // 15312.5000...1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        core::Dice dice(7);
+        std::array<std::int64_t, 7> weights{0, c.first, c.total - c.first, 0, 0, 0, 0};
+        std::array<int, 7> pickWeights{};
+        drawPosition(dice, weights, pickWeights, 0, c.scaling);
+        EXPECT_EQ(pickWeights[1], c.scaledFirst);
+        EXPECT_EQ(pickWeights[6], 30000);
+    }
+}
+
 }  // namespace

@@ -229,6 +229,16 @@ TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
         c.reset();
         EXPECT_EQ(g.flow.PlayNumber, plays);
     }
+    // In a network game, while the other machine decides (the turn indicator red), every key is
+    // dropped, even the one that only shows the last shot again.
+    g.start.NetLocalSide = 1;
+    f.w.ShowTurn(g, false);
+    ASSERT_TRUE(f.w.OtherMachineDecides());
+    EXPECT_EQ(f.game.key('R'), CommandResult::NotYourTurn);
+    g.start.NetLocalSide = 0;
+    f.w.ShowTurn(g, true);
+    EXPECT_EQ(f.game.key('R'), CommandResult::Done);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
     // Two clicks at one decision point run one decision: the second waits for the loop's next
     // step, whatever the first one left on the screen.
     const int filmed = static_cast<int>(g.control.FilmFrames.size());

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "engine/lines/LineupCheck.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/manualentry/EditGameStats.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -20,6 +21,7 @@
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -189,13 +191,21 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
     EXPECT_EQ(p.ManualEntryCombo[21]->currentText(), "Major + G");
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
-    // GO with side 2 missing its goalie: nothing posted, GO red.
+    // GO with side 2 missing its goalie: nothing posted, GO red, and the side is told what its
+    // lineup lacks, in the words of a refused play call.
     g.ice.OnIceSlots[2][6] = 0;
     const int plays = g.flow.PlayNumber;
     p.onManualEntryClicked(0);
     EXPECT_EQ(g.flow.PlayNumber, plays);
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
     EXPECT_FALSE(p.ManualEntryCommand[0]->isEnabled());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    const std::string told =
+        engine::LineupMessage(f.game->context(), 2, engine::LineupProblem::MissingGoalie, 0);
+    EXPECT_EQ(dialogs.shown[1].text, platform::qt::fromRecordText(told).replace('\r', '\n'));
+    EXPECT_EQ(dialogs.shown[1].title,
+              platform::qt::fromRecordText(engine::LineupMessageTitle(f.game->context(), 2)));
+    EXPECT_TRUE(dialogs.shown[1].text.contains(" lineup is invalid!"));
 
     // 9999 seconds with 35 left.
     g.clock.PeriodSecondsLeft = 35;
@@ -209,9 +219,9 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
     p.showLines = [&](int) { ++shown; };
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
     p.onManualEntryClicked(2);
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1].text, "Line Changes Locked! Continue?");
-    EXPECT_EQ(dialogs.shown[1].title, "Line Changes Locked!");
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text, "Line Changes Locked! Continue?");
+    EXPECT_EQ(dialogs.shown[2].title, "Line Changes Locked!");
     EXPECT_EQ(shown, 0);
     p.onManualEntryClicked(3);
     EXPECT_EQ(shown, 1);

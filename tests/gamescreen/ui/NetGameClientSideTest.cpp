@@ -325,6 +325,17 @@ TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
     for (int s = 1; s <= 2; ++s)
         for (int k = 1; k <= core::kSideSlots; ++k)
             ASSERT_EQ(t.cg().Sides.SlotNames[s][k], t.hg().Sides.SlotNames[s][k]) << s << " " << k;
+    // With nobody chosen to shoot the client's user is told so and nothing goes to the host.
+    const int proposed = t.cg().ice.ActingSlot;
+    const int sent = t.screen->callsSent;
+    t.cg().ice.ActingSlot = 0;
+    ASSERT_TRUE(clickFirstButton(cw));
+    t.link.Flush();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You must select a shooter!");
+    EXPECT_EQ(dialogs.shown[0].title, "You must select a shooter!");
+    EXPECT_EQ(t.screen->callsSent, sent);
+    t.cg().ice.ActingSlot = proposed;
     // Another shooter than the one proposed.
     const int row = cw.ShootOutList->findData(t.cg().ice.ActingSlot) == 0 ? 1 : 0;
     const int side = t.cg().flow.PuckSide;

@@ -132,6 +132,8 @@ TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
             EXPECT_EQ(answerShown(waits), "covered");
             EXPECT_TRUE(waits.OtherMachineDecides()) << "the waiting machine's turn indicator is red";
             EXPECT_FALSE(decides.OtherMachineDecides()) << "the deciding machine's is green";
+            // The waiting machine drops every key, even the one that only shows the last shot.
+            EXPECT_EQ(client ? t.game->key('R') : t.screen->key('R'), engine::CommandResult::NotYourTurn);
             if (s == engine::Word::ContinueBox) {
                 EXPECT_EQ(shown, "Continue ");
                 // The box is the answer of the side whose call does not wait there.

@@ -336,6 +336,33 @@ TEST(RinkSubstitutionWindow, MarkerClicksFollowTheRulesOfTheMoment) {
 // The user pulls the visitors' goalie with 15 seconds to play and lets the computer finish: the
 // final horn clears the pull and leaves the extra attacker in the net's place, and the marker
 // there names him as the skater he is, not as a goalie rated 0.0.
+// "Goalie" opens the goalie's place at any break of play, the continue box among them; with one
+// shooter against one goalie there is no net to empty and it only beeps.
+TEST(RinkSubstitutionWindow, TheGoalieCommandOpensTheGoaliesPlaceAtABreakButNotForAShot) {
+    struct Case {
+        Word situation;
+        Outcome outcome;
+        std::size_t opened;
+    };
+    const Case cases[] = {
+        {Word::ContinueBox, Outcome::QuickSub, 1},
+        {Word::DefenseZone, Outcome::QuickSub, 1},
+        {Word::Shootout, Outcome::Beep, 0},
+        {Word::PenaltyShot, Outcome::Beep, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Text(c.situation));
+        RinkSubGame f;
+        f.openPlay(c.situation);
+        EXPECT_EQ(f.game.goalieCommandClick().outcome, c.outcome);
+        ASSERT_EQ(f.opened.size(), c.opened);
+        if (c.opened == 1) {
+            EXPECT_EQ(f.opened[0], std::make_pair(2, 6));
+        }
+        EXPECT_EQ(f.dialogs.beeps, c.opened == 0 ? 1 : 0);
+    }
+}
+
 TEST(RinkSubstitutionWindow, AfterTheFinalHornThePulledGoaliesPlaceShowsTheExtraAttacker) {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s(77);
