@@ -368,6 +368,16 @@ TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
              b.PlaysCenter = b.PlaysRightWing = 1;
          },
          1},
+        {"short-handed, the left wing weighs the penalty-kill centre rank at 1500", 1,
+         [&](Game& g, auto& a, auto& b) {
+             g.ice.SkatersOnIce[1] = 4;
+             leftWing(a, 0);
+             a.PenaltyKillDepth[1] = 4;  // 6000
+             leftWing(b, 0);
+             b.PenaltyKillDepth[1] = 3;  // 4500, and 1200 for his penalty-kill grade
+             b.PenaltyKillLevel = 12;
+         },
+         1},
         {"a fully rested defenceman counts five times", 4,
          [&](Game& g, auto& a, auto& b) {
              defence(a, 5);
@@ -426,6 +436,9 @@ TEST(Availability, HeavyMinutesRestLateInADecidedGame) {
         {"16 minutes, 4 goals, 140 s", 140, 4, 16, false},
         {"15 minutes, 3 goals, 60 s", 60, 3, 15, true},
         {"10.9 minutes, 3 goals, 60 s", 60, 3, 10.9, false},
+        // Under 90 seconds and 4 goals apart the second test rests 18 minutes or more always.
+        {"18.2 minutes, 4 goals, 80 s", 80, 4, 18.2, true},
+        {"13.9 minutes, 4 goals, 80 s", 80, 4, 13.9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
