@@ -385,6 +385,36 @@ TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
              g.energy.PlayerEnergy[1][2] = 99;
          },
          1},
+        {"a fully rested skater counts five times over a tired one's rating", 4,
+         [&](Game& g, auto& a, auto& b) {
+             a.PlaysLeftWing = b.PlaysLeftWing = 1;
+             b.DefenseRating = 220;  // 220 against 5 x 50
+             g.energy.PlayerEnergy[1][2] = 99;
+         },
+         1},
+        {"a skater 20 below his pull level is halved a third time", 4,
+         [&](Game& g, auto& a, auto& b) {
+             a.PlaysLeftWing = b.PlaysLeftWing = 1;
+             a.DefenceDepth = 8;  // 8050 / 8 against 1050
+             b.DefenceDepth = 1;
+             a.PullWhenFatigueBelow = 95;
+             g.energy.PlayerEnergy[1][1] = 73;
+             g.energy.PlayerEnergy[1][2] = 99;
+         },
+         2},
+        {"the late-lead allowance is 20 points of energy", 4,
+         [&](Game& g, auto& a, auto& b) {
+             defence(a, 10);  // halved once: 20150 / 2
+             defence(b, 0);   // 15 below his pull level, not halved with the allowance: 10150
+             b.HeavyMinutesDefense = 1;
+             a.PullWhenFatigueBelow = b.PullWhenFatigueBelow = 85;
+             g.energy.PlayerEnergy[1][1] = 85;
+             g.energy.PlayerEnergy[1][2] = 75;
+             g.clock.CurrentPeriod = 3;
+             g.clock.PeriodSecondsLeft = 200;
+             g.score.SideScores = {0, 1, 0};
+         },
+         2},
         {"a heavy-minutes defenceman plays on tired with a late lead", 4,
          [&](Game& g, auto& a, auto& b) {
              defence(a, 8);
