@@ -229,6 +229,34 @@ TEST(PenaltyServing, AnEnteredKindDecidesThePenalty) {
     }
 }
 
+// The coach of the side with the lone call speaks up only while the play has at most 14 lines.
+TEST(PenaltyServing, TheCoachSpeaksUpOnlyInAShortPlay) {
+    for (const int before : {0, 13}) {
+        SCOPED_TRACE(before);
+        int told = 0;
+        for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            defaultRules(f);
+            penaltyOnDefender(f);
+            engine::Game& g = *f.game;
+            g.box.TeamPenaltyMinutes = {0, 40, 40};
+            for (std::size_t team = 1; team <= 2; ++team)
+                f.league.Teams[team].CoachName = "Zo\xC3\xAB O'Brien";
+            for (int n = 1; n <= before; ++n) g.pbp.PbpLines[static_cast<std::size_t>(n)] = "..";
+            g.pbp.PbpLineCount = before;
+            engine::ResolvePenalty(f.ctx);
+            for (int n = before + 1; n <= g.pbp.PbpLineCount; ++n)
+                told +=
+                    g.pbp.PbpLines[static_cast<std::size_t>(n)].starts_with("Zo\xC3\xAB O'Brien is ") ? 1 : 0;
+        }
+        if (before == 0)
+            EXPECT_GT(told, 20);
+        else
+            EXPECT_EQ(told, 0);
+    }
+}
+
 // A bench minor for too many men is served by the skater and charged to the team alone.
 TEST(PenaltyServing, TooManyMenIsChargedToTheTeamAlone) {
     DriverFixture f;
