@@ -122,8 +122,8 @@ void loadUnitMemberships(TeamLoad& load, Loaded& l) {
             sides.LineMembership[ui][l.side][i] = place >= 4 ? 0 : place;
             sides.PairMembership[ui][l.side][i] = p.SavedDefencePlaces[PlayerRecord::unitIndex(u)];
         }
-        sides.LineMembership[22][l.side][i] = p.SavedForwardPlace22;
-        sides.LineMembership[23][l.side][i] = p.SavedForwardPlace23;
+        sides.LineMembership[22][l.side][i] = p.SavedForwardPlace22 >= 4 ? 0 : p.SavedForwardPlace22;
+        sides.LineMembership[23][l.side][i] = p.SavedForwardPlace23 >= 4 ? 0 : p.SavedForwardPlace23;
         sides.PairMembership[22][l.side][i] = p.SavedDefencePlace22;
         sides.PairMembership[23][l.side][i] = p.SavedDefencePlace23;
     }

@@ -205,6 +205,11 @@ TEST(LineupPreparationUnits, SavedPlacesBecomeMembershipsAfterTheStorageUpgrade)
     upgraded.UnitStorageMarker = 111;
     upgraded.SavedForwardPlaces[PlayerRecord::unitIndex(20)] = 3;
     upgraded.SavedForwardPlace22 = 1;
+    PlayerRecord& outOfPlace = f.player(4, 10);
+    outOfPlace.UnitStorageMarker = 111;
+    outOfPlace.SavedForwardPlace22 = 4;  // no forward place in either three-man unit
+    outOfPlace.SavedForwardPlace23 = 7;
+    outOfPlace.SavedDefencePlace23 = 1;
     f.player(3, 10, false, false, 1007).SavedForwardPlaces[0] = 1;
     f.line(1, 3) = 3;
     f.run();
@@ -226,6 +231,10 @@ TEST(LineupPreparationUnits, SavedPlacesBecomeMembershipsAfterTheStorageUpgrade)
     EXPECT_EQ(f.pair(23, 1), 2);
     EXPECT_EQ(f.line(20, 2), 3);
     EXPECT_EQ(f.line(22, 2), 1) << "stored units kept once upgraded";
+    EXPECT_EQ(f.line(22, 4), 0);
+    EXPECT_EQ(f.line(23, 4), 0);
+    EXPECT_EQ(f.pair(23, 4), 1);
+    EXPECT_EQ(outOfPlace.SavedForwardPlace23, 7) << "the record is not changed";
     EXPECT_EQ(f.line(1, 3), 3) << "another team's player is not loaded";
 }
 

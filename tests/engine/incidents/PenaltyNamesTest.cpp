@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "../driver/PlayDriverFixture.h"
@@ -72,6 +73,13 @@ TEST(PenaltyNames, AGoaliesDelayIsNamedForItsKindAndClassedMinor) {
         delay += g.penalty.PenaltySeverity == "delay of game" ? 1 : 0;
     }
     EXPECT_NEAR(delay / 2000.0, 0.8, 0.03);  // a d5 of 1 renames it to a stick foul
+    // A club of 2005 or earlier always has it called as a stick foul.
+    f.league.Teams[1].SeasonYear = 2005;
+    for (int i = 0; i < 200; ++i) {
+        g.incident.GoaliePenaltyKind = engine::kGoalieDelay;
+        engine::ChoosePenaltyName(f.ctx, 2, 19);
+        ASSERT_NE(g.penalty.PenaltySeverity, "delay of game");
+    }
     g.incident.GoaliePenaltyKind = engine::kGoalieTripping;
     engine::ChoosePenaltyName(f.ctx, 2, 19);
     EXPECT_EQ(g.penalty.PenaltySeverity, "tripping");
@@ -104,6 +112,14 @@ TEST(PenaltyNames, EveryDieOfACombinedTestIsRolled) {
         engine::ChoosePenaltyName(f.ctx, 2, 19);
         EXPECT_EQ(pelvane::test::DrawsBetween(before, f.dice), 3) << "seed " << seed;
         EXPECT_NE(g.penalty.PenaltySeverity, "delay of game");
+
+        // A misconduct's name is fixed, yet its d100 is drawn.
+        g.participants.GoaliePenalty = 0;
+        g.penalty.PenaltyClass = PenaltyClassWord::Misconduct;
+        before = f.dice;
+        engine::ChoosePenaltyName(f.ctx, 2, 13);
+        EXPECT_EQ(pelvane::test::DrawsBetween(before, f.dice), 1) << "seed " << seed;
+        EXPECT_EQ(g.penalty.PenaltySeverity, "fighting");
     }
 }
 
@@ -121,6 +137,101 @@ TEST(PenaltyNames, TheRareMinorNamesStandOneTimeInTen) {
     }
     // About 104 of 40,000: within 40.
     EXPECT_NEAR(rare, 40000 * 0.03 * 0.9 * 0.1 * (1 - 0.1 / 3), 40);
+}
+
+// The major table gives each name its share of the d100; the names of rough play mark bad blood
+// between the teams, the others leave it as it was.
+TEST(PenaltyNames, TheMajorTableGivesEachNameItsShareAndRoughNamesMarkBadBlood) {
+    const std::map<std::string, double> shares = {
+        {"butt-ending", 0.02},   {"charging", 0.16},       {"checking from behind", 0.17},
+        {"high sticking", 0.03}, {"cross checking", 0.05}, {"elbowing", 0.05},
+        {"head-butting", 0.01},  {"boarding", 0.20},       {"kneeing", 0.01},
+        {"slashing", 0.15},      {"spearing", 0.15},
+    };
+    const std::set<std::string> rough = {"roughing", "slashing", "checking from behind", "charging",
+                                         "cross checking"};
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    constexpr int kDraws = 40000;
+    std::map<std::string, int> seen;
+    for (int i = 0; i < kDraws; ++i) {
+        g.participants.BadBlood = 0;
+        g.penalty.PenaltyClass = PenaltyClassWord::Major;
+        engine::ChoosePenaltyName(f.ctx, 2, 13);
+        const std::string& name = g.penalty.PenaltySeverity;
+        ++seen[name];
+        ASSERT_EQ(g.participants.BadBlood, rough.contains(name) ? 1 : 0) << name;
+    }
+    ASSERT_EQ(seen.size(), shares.size());
+    for (const auto& [name, share] : shares) EXPECT_NEAR(seen[name] / double{kDraws}, share, 0.006) << name;
+    g.participants.BadBlood = 1;
+    g.penalty.PenaltyClass = PenaltyClassWord::Major;
+    for (int i = 0; i < 200 && g.penalty.PenaltySeverity != "spearing"; ++i)
+        engine::ChoosePenaltyName(f.ctx, 2, 13);
+    ASSERT_EQ(g.penalty.PenaltySeverity, "spearing");
+    EXPECT_EQ(g.participants.BadBlood, 1) << "bad blood is never cleared here";
+}
+
+// "Goalie interference" takes the d100 of 88..97 in the attacking zone only (less the minors
+// that the rough-play d10 renames: 1 in 30 in period 1); elsewhere those are holding.
+TEST(PenaltyNames, GoalieInterferenceOnlyInTheAttackingZone) {
+    const struct {
+        engine::Word situation;
+        double share;
+    } cases[] = {
+        {engine::Word::OffenseZone, 0.10 * 29 / 30},
+        {engine::Word::OffenseShooter, 0.10 * 29 / 30},
+        {engine::Word::NeutralZone, 0.0},
+        {engine::Word::DefenseZone, 0.0},
+    };
+    for (const auto& c : cases) {
+        DriverFixture f;
+        engine::Game& g = *f.game;
+        g.flow.PlaySituation = c.situation;
+        int interference = 0;
+        for (int i = 0; i < 10000; ++i) {
+            g.penalty.PenaltyClass = PenaltyClassWord::Minor;
+            engine::ChoosePenaltyName(f.ctx, 2, 13);
+            interference += g.penalty.PenaltySeverity == "goalie interference" ? 1 : 0;
+        }
+        EXPECT_NEAR(interference / 10000.0, c.share, 0.01) << static_cast<int>(c.situation);
+    }
+}
+
+// A delayed penalty for a hit is named for the hit by a d10, whatever was drawn before; a delayed
+// penalty of another kind keeps the table's names.
+TEST(PenaltyNames, ADelayedPenaltyForAHitIsNamedForTheHit) {
+    const std::map<std::string, double> shares = {
+        {"checking from behind", 0.1}, {"elbowing", 0.1}, {"boarding", 0.1}, {"charging", 0.1},
+        {"cross checking", 0.3},       {"roughing", 0.3},
+    };
+    for (engine::Word category : {engine::Word::Hit, engine::Word::Misc}) {
+        DriverFixture f;
+        engine::Game& g = *f.game;
+        g.box.DelayedPenaltyState = 1;
+        g.box.DelayedPenaltyCategory = category;
+        std::map<std::string, int> seen;
+        for (int i = 0; i < 10000; ++i) {
+            g.penalty.PenaltyClass = PenaltyClassWord::Minor;
+            engine::ChoosePenaltyName(f.ctx, 2, 13);
+            ++seen[g.penalty.PenaltySeverity];
+        }
+        if (category == engine::Word::Misc) {
+            EXPECT_GT(seen["hooking"], 1000);
+            continue;
+        }
+        ASSERT_EQ(seen.size(), shares.size());
+        for (const auto& [name, share] : shares) EXPECT_NEAR(seen[name] / 10000.0, share, 0.02) << name;
+    }
+}
+
+// The third hooking test, sportsmanship above 5 with a d100 of at most 70, is the only one a
+// player of 6 can pass: seven in ten of his stick fouls become hooking; a player of 5 keeps them.
+TEST(PenaltyNames, TheThirdHookingTestTakesSportsmanshipSix) {
+    const auto six = draw(PenaltyClassWord::Minor, 0, 6, 40000);
+    const auto five = draw(PenaltyClassWord::Minor, 0, 5, 40000);
+    const double kept = six.at("slashing") / static_cast<double>(five.at("slashing"));
+    EXPECT_NEAR(kept, 0.3, 0.05);
 }
 
 // A boarding call on a play with a hit is called slashing.

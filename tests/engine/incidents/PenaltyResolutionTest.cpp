@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../driver/PlayDriverFixture.h"
+#include "PenaltyCalls.h"
 #include "engine/incidents/Fights.h"
 #include "engine/incidents/PenaltyResolution.h"
 #include "engine/incidents/PenaltyTexts.h"
@@ -11,29 +12,9 @@
 
 namespace {
 
+using pelvane::test::defaultRules;
 using pelvane::test::DriverFixture;
-
-// The league's default lengths: minors 2:00 (index 1), majors 5:00 (index 3).
-void defaultRules(DriverFixture& f) {
-    core::RulesRecord& r = f.league.Rules.LeagueRules;
-    r.MinorPenalties = 1;
-    r.MinorLength = 1;
-    r.MajorPenalties = 1;
-    r.MajorLength = 3;
-}
-
-// A penalty called on one defender of the defending side (side 2, position 4, slot 13).
-void penaltyOnDefender(DriverFixture& f) {
-    engine::Game& g = *f.game;
-    g.flow.PlayResult = engine::Word::Penalty;
-    g.flow.PuckSide = 1;
-    g.flow.DefendingSide = 2;
-    g.marks.PlayStartSides = {1, 2};
-    g.box.PenaltySides[2] = 1;
-    g.marks.PenalizedOnIce[2][4] = 1;
-    g.box.PenaltyEventKind = 0;
-    g.ice.ActingPlayerName = std::string("Player1-2");
-}
+using pelvane::test::penaltyOnDefender;
 
 TEST(PenaltyResolution, AMinorOnOneDefenderServesTwoMinutesWithItsLines) {
     // Over seeds, a lone penalty is a minor (120 s), now and then a double minor or a major;

@@ -100,6 +100,20 @@ TEST(DailyLines, SetConflictsUnavailablePlayersAndMovingUp) {
     EXPECT_EQ(p.Sides.LineMembership[1][1][4], 1);
     EXPECT_EQ(p.Sides.LineMembership[2][1][7], 1);
     EXPECT_EQ(p.Sides.LineMembership[3][1][10], 1);
+
+    // The four-man power play moves up within units 17 and 18 only: a left wing of unit 19 stays
+    // there though unit 18 has none.
+    DailyLinesEnv third;
+    Game& t = *third.game;
+    third.league.Plans[1].RotateLines = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        for (int u = 17; u <= 19; ++u)
+            if (t.Sides.LineMembership[u][1][slot] == 1) t.Sides.LineMembership[u][1][slot] = 0;
+    t.Sides.LineMembership[17][1][1] = 1;
+    t.Sides.LineMembership[19][1][4] = 1;
+    third.apply();
+    EXPECT_EQ(t.Sides.LineMembership[19][1][4], 1);
+    EXPECT_EQ(t.Sides.LineMembership[17][1][1], 1);
 }
 
 }  // namespace

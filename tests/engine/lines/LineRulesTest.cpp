@@ -368,6 +368,16 @@ TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
              b.PlaysCenter = b.PlaysRightWing = 1;
          },
          1},
+        {"short-handed, the left wing weighs the penalty-kill centre rank at 1500", 1,
+         [&](Game& g, auto& a, auto& b) {
+             g.ice.SkatersOnIce[1] = 4;
+             leftWing(a, 0);
+             a.PenaltyKillDepth[1] = 4;  // 6000
+             leftWing(b, 0);
+             b.PenaltyKillDepth[1] = 3;  // 4500, and 1200 for his penalty-kill grade
+             b.PenaltyKillLevel = 12;
+         },
+         1},
         {"a fully rested defenceman counts five times", 4,
          [&](Game& g, auto& a, auto& b) {
              defence(a, 5);
@@ -375,6 +385,36 @@ TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
              g.energy.PlayerEnergy[1][2] = 99;
          },
          1},
+        {"a fully rested skater counts five times over a tired one's rating", 4,
+         [&](Game& g, auto& a, auto& b) {
+             a.PlaysLeftWing = b.PlaysLeftWing = 1;
+             b.DefenseRating = 220;  // 220 against 5 x 50
+             g.energy.PlayerEnergy[1][2] = 99;
+         },
+         1},
+        {"a skater 20 below his pull level is halved a third time", 4,
+         [&](Game& g, auto& a, auto& b) {
+             a.PlaysLeftWing = b.PlaysLeftWing = 1;
+             a.DefenceDepth = 8;  // 8050 / 8 against 1050
+             b.DefenceDepth = 1;
+             a.PullWhenFatigueBelow = 95;
+             g.energy.PlayerEnergy[1][1] = 73;
+             g.energy.PlayerEnergy[1][2] = 99;
+         },
+         2},
+        {"the late-lead allowance is 20 points of energy", 4,
+         [&](Game& g, auto& a, auto& b) {
+             defence(a, 10);  // halved once: 20150 / 2
+             defence(b, 0);   // 15 below his pull level, not halved with the allowance: 10150
+             b.HeavyMinutesDefense = 1;
+             a.PullWhenFatigueBelow = b.PullWhenFatigueBelow = 85;
+             g.energy.PlayerEnergy[1][1] = 85;
+             g.energy.PlayerEnergy[1][2] = 75;
+             g.clock.CurrentPeriod = 3;
+             g.clock.PeriodSecondsLeft = 200;
+             g.score.SideScores = {0, 1, 0};
+         },
+         2},
         {"a heavy-minutes defenceman plays on tired with a late lead", 4,
          [&](Game& g, auto& a, auto& b) {
              defence(a, 8);
@@ -426,6 +466,9 @@ TEST(Availability, HeavyMinutesRestLateInADecidedGame) {
         {"16 minutes, 4 goals, 140 s", 140, 4, 16, false},
         {"15 minutes, 3 goals, 60 s", 60, 3, 15, true},
         {"10.9 minutes, 3 goals, 60 s", 60, 3, 10.9, false},
+        // Under 90 seconds and 4 goals apart the second test rests 18 minutes or more always.
+        {"18.2 minutes, 4 goals, 80 s", 80, 4, 18.2, true},
+        {"13.9 minutes, 4 goals, 80 s", 80, 4, 13.9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

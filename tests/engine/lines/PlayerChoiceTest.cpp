@@ -88,6 +88,7 @@ TEST(ExtraAttacker, OneRuleDecidesBetweenTwoCandidates) {
         {"just below his pull level + 3: 0.7", 10, 8, 52, false, 18},
         {"far below it: 0.7 three times", 10, 4, 12, false, 18},
         {"two steps below: 0.49", 10, 4, 32, false, 17},
+        {"two steps below, one under the second: 49 against 50", 10, 5, 32, false, 18},
         {"never an extra attacker", 10, 1, 100, true, 18},
     };
     for (const Case& c : cases) {

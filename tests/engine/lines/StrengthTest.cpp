@@ -115,6 +115,32 @@ TEST(Strength, CountsOnlyTheSidesOwnPlayersAndEmptiesVacantPositions) {
     EXPECT_EQ(g.ice.OnIceSlots[2][4], 24);
 }
 
+// A boxed player who only serves for a teammate, was named to serve, or may be replaced on the
+// ice takes no skater from his side.
+TEST(Strength, ABoxedServerOrReplacedPlayerNeverShorthands) {
+    struct Case {
+        const char* name;
+        void (*set)(Game&);
+        const char* strength;
+    };
+    const Case cases[] = {
+        {"in the box", [](Game&) {}, "4-5"},
+        {"serving only", [](Game& g) { g.box.ServingOnly[1][1] = 1; }, "5-5"},
+        {"named to serve", [](Game& g) { g.box.ServerMark[1][1] = 1; }, "5-5"},
+        {"replaced on the ice", [](Game& g) { g.box.PenaltySubstituted[1][1] = 1; }, "5-5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        Game& g = *env.game;
+        env.box(1, 1);
+        c.set(g);
+        GameContext ctx = env.ctx();
+        ctx.lines.SetManpower(ctx);
+        EXPECT_EQ(g.flow.StrengthText, c.strength);
+    }
+}
+
 // A mark counts in every roster slot of either side, the first and the last, and in nothing
 // next to them that is no roster slot.
 TEST(Strength, CountsAMarkInEverySlotAndNoneBesideThem) {

@@ -123,6 +123,13 @@ TEST(PostPlayLayoutWindow, APendingLineChangeNamesItsNewPlayers) {
          {2},
          0,
          " * Line Change Pending: Q- "},
+        {"a two-letter name loses its dash",
+         engine::Word::DefenseZone,
+         2,
+         2,
+         {3},
+         0,
+         " * Line Change Pending: Al "},
         {"outside the own end", engine::Word::NeutralZone, 2, 2, {1, 4}, 0, ""},
         {"the side without the puck", engine::Word::DefenseZone, 1, 2, {1, 4}, 0, ""},
     };
@@ -136,7 +143,7 @@ TEST(PostPlayLayoutWindow, APendingLineChangeNamesItsNewPlayers) {
         g.marks.PendingLabelHidden = false;  // the change as the side's line change worked it out
         auto& players = g.Sides.SidePlayers[2];
         const std::array<const char*, 7> names = {
-            "", "<b>Al Nord\xE9 & <i>  ", "Q", "", "Zo\xEB O'Brien, \"Jr\"", "", "\xC5ldervoss"};
+            "", "<b>Al Nord\xE9 & <i>  ", "Q", "Al", "Zo\xEB O'Brien, \"Jr\"", "", "\xC5ldervoss"};
         g.marks.PreviousOnIce[2] = g.ice.OnIceSlots[2];
         g.marks.PreviousOnIce[2][static_cast<std::size_t>(c.emptyBefore)] = 0;
         for (int pos : c.changed) {
