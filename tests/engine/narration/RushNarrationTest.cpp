@@ -321,6 +321,45 @@ TEST(PuckNarrationDraws, ThePassReceiverIsMostlyAForward) {
             << pos;
 }
 
+// The carrier's name outlives a change of possession; a pass up the ice goes back to him only
+// while he is one of the attacking side's skaters, never to a player of the other side.
+TEST(PuckNarrationDraws, ThePassGoesBackToTheCarrierOnlyWhenHeIsOnTheAttack) {
+    const struct {
+        const char* carrier;
+        int carrierSlot;
+        bool breakoutMade, carriedIn, offsides, sticksGone;
+        const char* expected;  // nullptr: a visitor skater drawn for the pass
+    } cases[] = {
+        {"V2", 2, true, true, false, false, "V2"},   {"H3", 3, true, true, false, false, nullptr},
+        {"V4", 4, true, false, true, false, "V4"},   {"H4", 4, true, false, true, false, nullptr},
+        {"V5", 5, false, false, false, true, "V5"},  {"H2", 2, false, false, false, true, ""},
+        {"V6", 6, true, true, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 30; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.ShotPasserName = c.carrier;
+            g.narration.ShotPasserSlot = c.carrierSlot;
+            g.narration.BreakoutPassMade = c.breakoutMade;
+            g.driver.ZoneAdvanceNote[0] = c.carriedIn ? 1 : 0;
+            if (c.offsides) g.flow.PlayResult = Word::Offsides;
+            if (c.sticksGone) env.takeSticks(1, {1, 2, 3, 4, 5});
+            engine::GameContext ctx = env.ctx();
+            engine::narration::PickPassReceiver(ctx);
+            const std::string name = g.narration.PickedReceiverName;
+            if (c.expected != nullptr) {
+                EXPECT_EQ(name, c.expected) << c.carrier << " seed " << seed;
+            } else {
+                EXPECT_TRUE(std::regex_match(name, std::regex("V[1-5]"))) << c.carrier << " -> " << name;
+            }
+            if (!c.carriedIn && name.starts_with("V")) {
+                EXPECT_EQ(g.narration.PickedReceiverPosition, name[1] - '0') << c.carrier;
+            }
+        }
+    }
+}
+
 TEST(DescribeRegroup, SummaryAndLinesFollowTheRetreat) {
     for (int seed = 1; seed <= 40; ++seed) {
         for (Word retreat : {Word::NeutralZoneRetreat, Word::DefenseZoneRetreat, Word::OffenseZone}) {
