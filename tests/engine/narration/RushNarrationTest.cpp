@@ -92,6 +92,36 @@ TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
     }
 }
 
+// On a carried rush toward a goal the carrier looks to make a play one time in five before the
+// passes, and a passer who is the carrier himself adds his own one in ten, his pass line or not.
+TEST(DescribeDefendersBack, APasserWhoCarriesThePuckHimselfStillGetsHisFollowUp) {
+    const struct {
+        const char* what;
+        std::array<int, 2> passers;
+    } cases[] = {{"the carrier passed first", {3, 1}}, {"the carrier passed last", {1, 3}}};
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush3On2;
+            g.resolution.RushDefenders = {1, 1};
+            g.flow.PlayResult = Word::Goal;
+            g.narration.RushCarrierSlot = 1;  // he shoots: no quick passing
+            g.narration.RushCarrierName = "V1";
+            g.marks.PasserSlots = c.passers;
+            g.marks.FirstPasserName = "V" + std::to_string(c.passers[0]);
+            g.marks.SecondPasserName = "V" + std::to_string(c.passers[1]);
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            for (const std::string& s : env.all()) told += s == "V1 looks to make a play" || s == "V1 dekes";
+        }
+        // 0.2 + 0.1 a play, within about three standard deviations.
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, 0.3, 0.03) << c.what;
+    }
+}
+
 TEST(DescribeRush, AgainstAThreeOnTwoBothDefencemenAreNamed) {
     int named = 0;
     for (int seed = 1; seed <= 600; ++seed) {
