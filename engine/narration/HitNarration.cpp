@@ -93,7 +93,11 @@ void HitLeadIn(GameContext& ctx, std::string_view A) {
             Set(Line(ctx, OpenLine(ctx, off)), A, " ", PossessionWords(ctx));
     }
     if (ctx.dice.RollDie(5) == 1) {
-        if (const int mate = LeadInTeammate(ctx, ctx.dice.RollDie(5)); mate != 0) {
+        // A teammate the last line names has the puck already: a pass back to him would read
+        // as his passing to himself.
+        const int mate = LeadInTeammate(ctx, ctx.dice.RollDie(5));
+        if (mate != 0 &&
+            !NamesAtAnEnd(Trim(PlayLineText(ctx, g.pbp.PbpLineCount)), ShortNameOf(g, off, mate))) {
             Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesToKind)), " ",
                 ShortNameOf(g, off, mate));
             Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesToKind)), " ", A);

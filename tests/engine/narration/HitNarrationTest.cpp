@@ -112,6 +112,34 @@ TEST(DescribeHit, ControlLineNicknameShareAndTheLeadInsNeedMoreThanAMinute) {
     }
 }
 
+// The pass back before the hit never goes to the teammate the line before names: he has the
+// puck already, and the pass would read as his passing to himself.
+TEST(DescribeHit, NoPassBackToTheTeammateTheLineBeforeNames) {
+    int passesBack = 0;
+    for (int seed = 1; seed <= 1500; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        engine::Game& g = *env.game;
+        for (int slot = 2; slot <= 5; ++slot)
+            g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].ShortName = "Mate" + std::to_string(slot);
+        g.narration.PuckHolderName = "Vic";  // no carrier line of his own
+        narration_test::Line(env, "faceoff won");
+        narration_test::Line(env, "Mate3 in trouble");
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        for (int n = 2; n <= env.lines(); ++n) {
+            const std::string s = env.line(n);
+            if (!s.starts_with("passes to Mate")) continue;
+            ++passesBack;
+            const std::string mate = s.substr(std::string("passes to ").size());
+            const std::string before = env.line(n - 1);
+            EXPECT_FALSE(before.starts_with(mate) || before.ends_with(mate))
+                << seed << ": " << before << " / " << s;
+        }
+    }
+    EXPECT_GT(passesBack, 20);  // the pass back to the others still comes
+}
+
 TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {
     for (const bool narrator : {false, true}) {
         Lines seen;
