@@ -6,6 +6,7 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -236,6 +237,68 @@ TEST(DescribeHit, ABigHitOrTheBenchReactingLeavesBadBloodForTheFightChance) {
         rough += g.participants.BadBlood;
     }
     EXPECT_NEAR(static_cast<double>(rough) / kHits, 0.1 + 0.025 - 0.1 * 0.025, 0.02);
+}
+
+// Every die of the hit's combined tests is rolled whatever the other terms give: two hits that
+// differ only in a term leave the dice at the same place (for the call and the result, every
+// time the term's wording does not come up: seven times in ten and two in three).
+TEST(DescribeHit, EveryDieOfACombinedTestIsRolledWhateverTheOtherTermsGive) {
+    using Setter = void (*)(Env&, bool);
+    const struct {
+        const char* what;
+        Setter set;
+        bool afterWhistle;
+        double sameShare;  // seeds ending at the same place, at least
+    } cases[] = {
+        {"worn or not",
+         [](Env& env, bool b) { env.league.Rules.LeagueRules.UniversalDurability = b ? 1 : 10; }, false, 1.0},
+        {"an injury pending, injuries off",
+         [](Env& env, bool b) {
+             env.league.Rules.LeagueRules.Injuries = 0;
+             env.game->marks.InjuryPending = b;
+         },
+         false, 1.0},
+        {"the play-to call",
+         [](Env& env, bool b) { env.game->flow.PlayCall = b ? Word::PlayTo : Word::Balanced; }, false, 0.6},
+        {"a save before the whistle",
+         [](Env& env, bool b) { env.game->flow.PlayResult = b ? Word::Save : Word::Miss; }, true, 0.55},
+    };
+    constexpr int kSeeds = 200;
+    for (const auto& c : cases) {
+        int same = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env a(static_cast<std::uint64_t>(seed)), b(static_cast<std::uint64_t>(seed));
+            for (Env* env : {&a, &b}) {
+                HitPlay(*env, 2);
+                env->league.Rules.LeagueRules.Injuries = 1;
+                env->game->narration.PuckHolderName = "nobody";  // nobody to injure
+                env->game->flow.PlaySituation = Word::FaceoffNeutral11;
+                env->game->narration.ScrumPlayerSlots = {0, 2, 3};
+                c.set(*env, env == &a);
+                engine::GameContext ctx = env->ctx();
+                if (c.afterWhistle)
+                    ctx.flowNarration.DescribeAfterWhistle(ctx);
+                else
+                    ctx.flowNarration.DescribeHit(ctx);
+            }
+            same += pelvane::test::SameDicePlace(a.dice, b.dice) ? 1 : 0;
+        }
+        EXPECT_GE(static_cast<double>(same) / kSeeds, c.sameShare) << c.what;
+    }
+    // With a penalty pending nothing is drawn after the injury: the injury test's three dice are
+    // all that injuries add, and the wording's die is rolled with injuries on or off.
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env on(static_cast<std::uint64_t>(seed)), off(static_cast<std::uint64_t>(seed));
+        for (Env* env : {&on, &off}) {
+            HitPlay(*env, 2);
+            env->league.Rules.LeagueRules.Injuries = env == &on ? 1 : 0;
+            env->league.Rules.LeagueRules.UniversalDurability = 10;
+            env->game->box.DelayedPenaltyState = 1;
+            engine::GameContext ctx = env->ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+        }
+        ASSERT_EQ(pelvane::test::DrawsBetween(off.dice, on.dice), 3) << "seed " << seed;
+    }
 }
 
 TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
