@@ -51,7 +51,8 @@ void PickPassReceiver(GameContext& ctx) {
     });
     // The carrier's name outlives a change of possession: once the other side has the puck it
     // names one of their players, and a pass to him would hand the puck over without a turnover.
-    bool carrierOurs = false;
+    // The attacking team's own name stands for a carrier who has gone off.
+    bool carrierOurs = nar.ShotPasserName == TeamName(ctx, off);
     for (int p = 1; p <= kOnIcePositions && !carrierOurs; ++p) {
         const int slot = play::OnIce(g, off, p);
         carrierOurs = play::ValidSlot(slot) && slot != g.ice.CurrentGoalies[off] &&

@@ -360,10 +360,15 @@ TEST(PuckNarrationDraws, ThePassGoesBackToTheCarrierOnlyWhenHeIsOnTheAttack) {
         bool breakoutMade, carriedIn, offsides, sticksGone;
         const char* expected;  // nullptr: a visitor skater drawn for the pass
     } cases[] = {
-        {"V2", 2, true, true, false, false, "V2"},    {"H3", 3, true, true, false, false, nullptr},
-        {"V4", 4, true, false, true, false, "V4"},    {"H4", 4, true, false, true, false, nullptr},
-        {"V5", 5, false, false, false, true, "V5"},   {"H2", 2, false, false, false, true, ""},
+        {"V2", 2, true, true, false, false, "V2"},
+        {"H3", 3, true, true, false, false, nullptr},
+        {"V4", 4, true, false, true, false, "V4"},
+        {"H4", 4, true, false, true, false, nullptr},
+        {"V5", 5, false, false, false, true, "V5"},
+        {"H2", 2, false, false, false, true, ""},
         {"V6", 6, true, true, false, false, nullptr},
+        {"Visitors", 9, true, true, false, false, "Visitors"},  // the team, for a carrier gone off
+        {"Hometown", 9, true, true, false, false, nullptr},
     };
     for (const auto& c : cases) {
         for (int seed = 1; seed <= 30; ++seed) {
