@@ -239,7 +239,8 @@ void DesShootOut(GameContext& ctx) {
         missOrSave(ctx, shooter, penaltyShot, resultLine);
     }
     ctx.media.PlayCrowdReaction(ctx);
-    if ((r == Word::Goal || r == Word::ShootoutGoal) && p.PenaltyShotRating < 2 && dice.RollDie(2) == 1)
+    const bool surprise = dice.RollDie(2) == 1;  // rolled on every attempt
+    if ((r == Word::Goal || r == Word::ShootoutGoal) && p.PenaltyShotRating < 2 && surprise)
         shootoutNewLine(ctx) = "nobody expected that!";
     g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = P;
 

@@ -73,12 +73,12 @@ int winnerOf(GameContext& ctx, int fight) {
         w = 1;
         const int a = dice.RollDie(5), b = dice.RollDie(5);
         if (p2.SportsmanshipRating + a < p1.SportsmanshipRating + b) w = 2;
+        // The side-2 fighter may take the fight, and the side-1 fighter then take it back.
         if (dice.RollDie(10) <= 9) {
-            if (w == 1) {
-                if (FightRate(g, 2, g.fightIncident.FighterSlots[fight][2]) > 15 + dice.RollDie(20)) w = 2;
-            } else {
-                if (FightRate(g, 1, g.fightIncident.FighterSlots[fight][1]) > 15 + dice.RollDie(20)) w = 1;
-            }
+            if (w == 1 && FightRate(g, 2, g.fightIncident.FighterSlots[fight][2]) > 15 + dice.RollDie(20))
+                w = 2;
+            if (w == 2 && FightRate(g, 1, g.fightIncident.FighterSlots[fight][1]) > 15 + dice.RollDie(20))
+                w = 1;
         }
     }
     const core::PlayerRecord& pw = w == 1 ? p1 : p2;

@@ -544,9 +544,9 @@ void PickUnitForManpower(GameContext& ctx, int side, bool availabilityMarked) {
             units.UnitFirst = range.first;
             units.UnitLast = range.last;
             FillStrength(sc);
-            // Only the strength on the ice is scored: the line change reads no other strength's
-            // scores, so their draws would decide nothing.
-            if (ownCount == own && oppCount == opp) ScoreUnitsByUsage(ctx, side);
+            // Every strength built is scored, each with its own draws, so a game's dice run the
+            // same whichever strength is on the ice.
+            ScoreUnitsByUsage(ctx, side);
         }
 }
 

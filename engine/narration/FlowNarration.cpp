@@ -58,10 +58,9 @@ void DescribeSideChange(GameContext& ctx, int side) {
         Set(s, team, " ", Phrase(ctx, kChangesOnTheFly));
     else
         Set(s, team, " with a line change");
-    if (ctx.dice.RollDie(3) == 1) {
-        Set(s, TeamNickname(ctx, side), " line change");
-        if (side == 2 && ctx.dice.RollDie(10) == 1) Set(s, AlternateNickname(ctx, side), " line change");
-    }
+    if (ctx.dice.RollDie(3) == 1) Set(s, TeamNickname(ctx, side), " line change");
+    // The home side's alternate nickname is tried on every one of its changes, nickname or not.
+    if (side == 2 && ctx.dice.RollDie(10) == 1) Set(s, AlternateNickname(ctx, side), " line change");
     if (g.ice.SkatersOnIce[side] != 5) return;
     for (int line = 1; line <= kForwardLines; ++line) {
         const int best = BestForwardOfLine(g, side, line);

@@ -93,7 +93,11 @@ void HitLeadIn(GameContext& ctx, std::string_view A) {
             Set(Line(ctx, OpenLine(ctx, off)), A, " ", PossessionWords(ctx));
     }
     if (ctx.dice.RollDie(5) == 1) {
-        if (const int mate = LeadInTeammate(ctx, ctx.dice.RollDie(5)); mate != 0) {
+        // A teammate the last line names has the puck already: a pass back to him would read
+        // as his passing to himself.
+        const int mate = LeadInTeammate(ctx, ctx.dice.RollDie(5));
+        if (mate != 0 &&
+            !NamesAtAnEnd(Trim(PlayLineText(ctx, g.pbp.PbpLineCount)), ShortNameOf(g, off, mate))) {
             Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesToKind)), " ",
                 ShortNameOf(g, off, mate));
             Set(Line(ctx, OpenLine(ctx, off)), Trim(Phrase(ctx, kPassesToKind)), " ", A);
@@ -231,13 +235,20 @@ void HitInjury(GameContext& ctx, std::string_view A) {
     const int off = g.flow.PuckSide;
     const int def = play::OtherSide(off);
     const core::RulesRecord& rules = ctx.rules();
-    if (rules.Injuries != 1) return;
-    const int durability = rules.UniversalDurability > 0
-                               ? rules.UniversalDurability
-                               : play::Player(g, off, g.ice.ActingSlot).DurabilityRating;
-    const bool fragile = durability <= ctx.dice.RollDie(9) || ctx.dice.RollDie(3) == 1;
-    if (fragile && ctx.dice.RollDie(5) == 1 && g.clock.PeriodSecondsLeft > kLeadInSeconds &&
-        g.box.DelayedPenaltyState == 0 && !g.marks.InjuryPending && g.narration.ClearOutcome != Word::Icing &&
+    const bool injuries = rules.Injuries == 1;
+    // Every die of the injury test is rolled whenever the test is made, whatever the others give.
+    bool hurts = false;
+    if (injuries) {
+        const int durability = rules.UniversalDurability > 0
+                                   ? rules.UniversalDurability
+                                   : play::Player(g, off, g.ice.ActingSlot).DurabilityRating;
+        const bool worn = durability <= ctx.dice.RollDie(9);
+        const bool unlucky = ctx.dice.RollDie(3) == 1;
+        const bool struck = ctx.dice.RollDie(5) == 1;
+        hurts = (worn || unlucky) && struck;
+    }
+    if (hurts && g.clock.PeriodSecondsLeft > kLeadInSeconds && g.box.DelayedPenaltyState == 0 &&
+        !g.marks.InjuryPending && g.narration.ClearOutcome != Word::Icing &&
         A == g.narration.PuckHolderName) {
         g.marks.InjuryPending = true;
         // No icing is called on the play, and the benches may change after it.
@@ -252,7 +263,9 @@ void HitInjury(GameContext& ctx, std::string_view A) {
         g.injury.HitInjurySide = g.injury.InjuredSide;
         g.injury.HitInjurySlot = g.injury.InjuredSlot;
     }
-    if (!g.marks.InjuryPending || ctx.dice.RollDie(2) != 1) return;
+    // The wording's die is rolled on every hit, injuries on or not.
+    const bool told = ctx.dice.RollDie(2) == 1;
+    if (!injuries || !g.marks.InjuryPending || !told) return;
     g.participants.BadBlood = 1;
     const std::string& V = HitNameOfSlot(g, def, g.participants.HitterSlot);
     std::string& s = Line(ctx, g.pbp.PbpLineCount);
@@ -353,7 +366,8 @@ void FlowNarration::DescribeHit(GameContext& ctx) {
     if (ctx.dice.RollDie(100) == 1) g.incident.HitPlayerSlot = g.ice.ActingSlot;
     HitLine(ctx, H, A);
     if (ctx.dice.RollDie(10) == 1) BigHit(ctx, H, A);
-    if (g.flow.PlayCall == Word::PlayTo && ctx.dice.RollDie(10) <= 3) PlayToHit(ctx, H, A);
+    const bool playToWording = ctx.dice.RollDie(10) <= 3;
+    if (g.flow.PlayCall == Word::PlayTo && playToWording) PlayToHit(ctx, H, A);
 
     // The hit line shows the hitting side; while a penalty is pending the side that will get it.
     TagLineSide(ctx, g.pbp.PbpLineCount, g.box.DelayedPenaltyState != 0 ? off : def);
@@ -391,7 +405,8 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
     // A phrase record holds 40 characters, which cuts the stock wording short.
     if (s.ends_with("whist")) s += "le";
 
-    if (g.flow.PlayResult == Word::Save && ctx.dice.RollDie(3) == 1) {
+    const bool saveWording = ctx.dice.RollDie(3) == 1;
+    if (g.flow.PlayResult == Word::Save && saveWording) {
         const int w = ctx.dice.RollDie(10);
         if (w <= 2)
             Set(s, "some pushing and shoving ", Trim(PhraseLowVariant(ctx, kHitInFrontOfTheNet)));

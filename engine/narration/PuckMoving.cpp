@@ -49,7 +49,17 @@ void PickPassReceiver(GameContext& ctx) {
         if (!play::ValidSlot(slot) || !HasStick(g, off, slot)) return false;
         return nar.BreakoutPassMade || SlotName(g, off, slot) != nar.ShotPasserName;
     });
+    // The carrier's name outlives a change of possession: once the other side has the puck it
+    // names one of their players, and a pass to him would hand the puck over without a turnover.
+    // The attacking team's own name stands for a carrier who has gone off.
+    bool carrierOurs = nar.ShotPasserName == TeamName(ctx, off);
+    for (int p = 1; p <= kOnIcePositions && !carrierOurs; ++p) {
+        const int slot = play::OnIce(g, off, p);
+        carrierOurs = play::ValidSlot(slot) && slot != g.ice.CurrentGoalies[off] &&
+                      SlotName(g, off, slot) == nar.ShotPasserName;
+    }
     auto toCarrier = [&] {
+        if (!carrierOurs) return;
         nar.PickedReceiverName = nar.ShotPasserName;
         nar.PickedReceiverPosition = PositionOf(g, off, nar.ShotPasserSlot);
     };
@@ -60,7 +70,8 @@ void PickPassReceiver(GameContext& ctx) {
         nar.PickedReceiverPosition = pos;
         nar.PickedReceiverName = SlotName(g, off, play::OnIce(g, off, pos));
     }
-    if (nar.BreakoutPassMade && g.driver.ZoneAdvanceNote[0] == 1) nar.PickedReceiverName = nar.ShotPasserName;
+    if (carrierOurs && nar.BreakoutPassMade && g.driver.ZoneAdvanceNote[0] == 1)
+        nar.PickedReceiverName = nar.ShotPasserName;
     if (g.flow.PlayResult == Word::Offsides && nar.BreakoutPassMade) toCarrier();
     nar.PassReceiverPos = nar.PickedReceiverPosition;
 }

@@ -341,11 +341,15 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
             }
         }
         if (followUp && ctx.dice.RollDie(5) == 1) makeAPlay(carrier);
-        if (passerLine(1, true)) {
+        // A passer who is the carrier himself gets no pass line, but the puck is his all the
+        // same and his follow-up comes as for any passer.
+        passerLine(1, true);
+        if (passers[1] > 0) {
             nar.PuckHolderName = g.marks.SecondPasserName;
             if (followUp && ctx.dice.RollDie(10) == 1) makeAPlay(g.marks.SecondPasserName);
         }
-        if (passerLine(0, false)) {
+        passerLine(0, false);
+        if (passers[0] > 0) {
             nar.PuckHolderName = g.marks.FirstPasserName;
             if (followUp && ctx.dice.RollDie(10) == 1) makeAPlay(g.marks.FirstPasserName);
         }

@@ -129,7 +129,12 @@ void PassLink(GameContext& ctx, std::string_view P, std::string_view R, LinkStar
         if (!bare && P == R) Set(s, "to ", R);
     }
     if (form.possessionAfterSeparator && PlayLineText(ctx, n - 1) == "..") SetPossession(ctx, s, R);
-    if (form.linkTagged) TagLineSide(ctx, n, off);
+    // A player passing to himself has the puck already: when the line before says so in the
+    // same words, the line is not written again.
+    if (P == R && n > 1 && PlayLineText(ctx, n - 1) == s)
+        WithdrawLine(ctx);
+    else if (form.linkTagged)
+        TagLineSide(ctx, n, off);
     if (form.followChance > 0 && ctx.dice.RollDie(form.followChance) == 1 &&
         !(form.followNotOnOneTimer && g.narration.Shot == ShotKind::OneTimer)) {
         const int f = OpenLine(ctx);
@@ -414,8 +419,9 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
     // The name the line uses: none when the line before already ends with the shooter.
     std::string& name = nar.WorkText;
     name.assign(shooter);
+    // Only a line of this play can carry the shot on: the play's first line names its shooter.
     if (g.pbp.PbpLineCount >= 1) TrimInPlace(Line(ctx, g.pbp.PbpLineCount));
-    if (NamesAtAnEnd(LastLine(ctx), shooter)) {
+    if (NamesAtAnEnd(Trim(PlayLineText(ctx, g.pbp.PbpLineCount)), shooter)) {
         name.clear();
     } else if (ctx.dice.RollDie(10) == 1 && g.pbp.PbpLineCount >= 4 + ctx.dice.RollDie(4)) {
         name.assign(Trim(record.FirstName));

@@ -532,7 +532,8 @@ void ShotNarration::DescribeGoalOverturned(GameContext& ctx) {
     else
         ruling = "no goal!";
     std::string& reason = Line(ctx, OpenLine(ctx));
-    if (g.narration.Shot == ShotKind::Deflection && ctx.dice.RollDie(10) <= 9) {
+    const bool highStick = ctx.dice.RollDie(10) <= 9;  // rolled for every overturned goal
+    if (g.narration.Shot == ShotKind::Deflection && highStick) {
         Set(reason, g.ice.ActingPlayerName, " played it with a high stick");
     } else {
         switch (ctx.dice.RollDie(10)) {

@@ -26,7 +26,7 @@ struct ZoneGroupOrder {
 
 // What the chance stars of one attacking position read, taken when the zone set-up is made.
 struct ChanceStarAttacker {
-    bool Rated = false;  // false: no stars to work out (no stick, behind the net or screening)
+    bool Rated = false;  // false: no stars (no stick, behind the net or screening), drawn all the same
     int Spot = 0;
     double Shots = 0, Assists = 0, ReplayShots = 0;  // real and replay rates per 60 minutes
     int PowerPlayGoals = 0, BaseYear = 0, RealShotsOnGoal = 0;

@@ -93,22 +93,23 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, const ShooterCal
     w = whole(static_cast<double>(w) - 5 * A);
     if (S * 0.1 > static_cast<double>(w)) w = whole(S * 0.1);
     const float shots = static_cast<float>(S), assists = static_cast<float>(A);
-    if (drawnTest(dice, [&](float r) { return shots > 6.0f + 3.0f * r; }) &&
-        drawnTest(dice, [&](float r) { return r + 1.5 > A; }))
-        w = whole(static_cast<double>(w) * 0.6);
-    if (drawnTest(dice, [&](float r) { return assists > 2.0f + 2.0f * r; }) &&
-        drawnTest(dice, [&](float r) { return A > (1.8 + 0.4 * r) * G; }))
-        w = times(w, 3);
+    // Each test of a combined condition draws its own number whatever the others give.
+    const bool manyShots = drawnTest(dice, [&](float r) { return shots > 6.0f + 3.0f * r; });
+    const bool fewAssists = drawnTest(dice, [&](float r) { return r + 1.5 > A; });
+    if (manyShots && fewAssists) w = whole(static_cast<double>(w) * 0.6);
+    const bool manyAssists = drawnTest(dice, [&](float r) { return assists > 2.0f + 2.0f * r; });
+    const bool assistsOverGoals = drawnTest(dice, [&](float r) { return A > (1.8 + 0.4 * r) * G; });
+    if (manyAssists && assistsOverGoals) w = times(w, 3);
     if (pos == 4 || pos == 5) w = whole(static_cast<double>(w) * 0.65);
     if (powerPlay) {
         if (pos >= 4) {
-            if (pl.PlaysDefense != 1 &&
-                drawnDieTest(dice, 7, [&](int d) { return real.PowerPlayGoals >= d; }))
-                w = times(w, 5);
+            const bool scorer = drawnDieTest(dice, 7, [&](int d) { return real.PowerPlayGoals >= d; });
+            if (scorer && pl.PlaysDefense != 1) w = times(w, 5);
             w = whole(static_cast<double>(w) * 0.55);
-            if (drawnTest(dice, [&](float r) { return 0.2 + 0.2 * r < share; }) &&
-                drawnDieTest(dice, 7, [&](int d) { return real.PowerPlayGoals >= d; }))
-                w = times(w, 3);
+            const bool powerPlayShare = drawnTest(dice, [&](float r) { return 0.2 + 0.2 * r < share; });
+            const bool powerPlayScorer =
+                drawnDieTest(dice, 7, [&](int d) { return real.PowerPlayGoals >= d; });
+            if (powerPlayShare && powerPlayScorer) w = times(w, 3);
         }
         if (unitPowerPlayGoals > 0) {
             const auto below = [&](double base) {
@@ -139,8 +140,9 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, const ShooterCal
     // The replayed season's shot rate is pulled toward the real one, for players at their
     // normal usage of the same season's teams outside alternate reality.
     if (pl.ShotAggressiveness == 3 && call.sameSeason) {
-        if (S > 0 && S2 > 0 && drawnDieTest(dice, 50, [&](int d) { return real.ShotsOnGoal > d + 50; }) &&
-            drawnDieTest(dice, 5, [&](int d) { return replay.ShotsOnGoal >= d + 5; })) {
+        const bool realShots = drawnDieTest(dice, 50, [&](int d) { return real.ShotsOnGoal > d + 50; });
+        const bool replayShots = drawnDieTest(dice, 5, [&](int d) { return replay.ShotsOnGoal >= d + 5; });
+        if (S > 0 && S2 > 0 && realShots && replayShots) {
             if (drawnTest(dice, [&](float r) { return S2 > (1.05 + 0.05 * r) * S; })) w = halved(w);
             if (drawnTest(dice, [&](float r) { return S2 > (1 + 0.05 * r) * S; }))
                 w = whole(dice.Fraction() * static_cast<double>(w));

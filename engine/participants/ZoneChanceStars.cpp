@@ -18,7 +18,6 @@ constexpr double kAverageChance = 6.85;
 // The stars of one position of the set-up.
 int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
     const ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
-    if (!a.Rated) return 0;
     const double shots = a.Shots, shots2 = a.ReplayShots;
     const int ppg = a.PowerPlayGoals, spot = a.Spot, edge = s.SkaterEdge;
     const bool powerPlay = edge > 0;
@@ -82,6 +81,7 @@ int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
         if (spot == kOut && drawnDieTest(dice, 2, [&](int d) { return stars < d; }) && dice.RollDie(5) == 1)
             ++stars;
     }
+    if (!a.Rated) return 0;
     return stars < 0 ? 0 : (stars > 3 ? 3 : stars);
 }
 

@@ -478,9 +478,9 @@ void takeStarSetUp(Game& g, int unitPowerPlayGoals, bool steering, int last) {
         ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
         const int slot = slotAt(g, A, pos);
         a.Spot = spotAt(g, pos);
-        // Without a stick, or behind the net or screening, a player has no chance to rate.
+        // Without a stick, or behind the net or screening, a player has no chance to rate; his
+        // stars are still worked out, for the dice, and then set to none.
         a.Rated = !noStick(g, A, slot) && a.Spot != kBehind && a.Spot != kScreen;
-        if (!a.Rated) continue;
         const core::PlayerRecord& p = player(g, A, slot);
         a.Shots = rate(g.Sides.ShotsPer60, 1, A, slot);
         a.ReplayShots = rate(g.Sides.ShotsPer60, 2, A, slot);

@@ -13,6 +13,7 @@
 #include "engine/resolution/GoalStatistics.h"
 #include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/DicePlace.h"
 #include "tests/support/SampleGame.h"
 
 namespace {
@@ -485,6 +486,29 @@ TEST(ShootoutNarration, ClosesEachResultItsOwnWay) {
         EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2);
         EXPECT_EQ(g.specialTeams.PenaltySummaryCount, 0);  // only a penalty shot is summarised there
     }
+}
+
+// The surprise die is rolled on every attempt: a goal by a low-rated shooter whose die says no
+// (one time in two) leaves the dice where a rated shooter's goal does.
+TEST(ShootoutNarration, TheSurpriseDieIsRolledOnEveryAttempt) {
+    constexpr int kSeeds = 40;
+    int same = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Started low(static_cast<std::uint64_t>(seed)), rated(static_cast<std::uint64_t>(seed));
+        for (Started* s : {&low, &rated}) {
+            Game& g = s->g();
+            g.flow.PlaySituation = Word::Shootout;
+            g.flow.PlayResult = Word::ShootoutGoal;
+            g.flow.PuckSide = 2;
+            g.ice.ActingSlot = g.ice.OnIceSlots[2][1];
+            g.ice.ActingPlayerName = "Osk";
+            g.Sides.SidePlayers[2][static_cast<std::size_t>(g.ice.ActingSlot)].PenaltyShotRating =
+                s == &low ? 1 : 5;
+            engine::DesShootOut(s->ctx);
+        }
+        same += pelvane::test::SameDicePlace(low.dice, rated.dice) ? 1 : 0;
+    }
+    EXPECT_GE(same, 10);  // half of them, about
 }
 
 }  // namespace

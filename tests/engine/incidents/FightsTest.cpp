@@ -135,8 +135,9 @@ TEST(Fights, SixtyNineInAHundredAreDecidedMoveTheMomentumAndHurtTheLoserByStitch
 
 // Who wins a decided fight. Half the time a coin decides; otherwise side 1's fighter wins unless
 // his opponent's sportsmanship plus a d5 falls below his own plus another, and nine times in ten
-// a fighter with a fight rate above 15 + d20 then takes it back. Last, a winner whose
-// sportsmanship reaches 6 + d2 loses it after all. The shares below follow from those dice.
+// a fighter with a fight rate above 15 + d20 then takes it, side 2's first and side 1's after
+// him. Last, a winner whose sportsmanship reaches 6 + d2 loses it after all. The shares below
+// follow from those dice.
 TEST(Fights, SportsmanshipAndTheFightRatesDecideTheWinnerOfADecidedFight) {
     struct Case {
         int sportsmanship1, sportsmanship2;
@@ -149,8 +150,9 @@ TEST(Fights, SportsmanshipAndTheFightRatesDecideTheWinnerOfADecidedFight) {
         {7, 5, 0, 0, 0.185},  // 0.25 + 0.5 x 0.24, then lost again on d2 = 1
         {7, 7, 0, 0, 0.5},    // both winners lose it again on half the d2s
         {10, 0, 0, 0, 0.0},   // the clean fighter loses the contest and gives back the coin's wins
-        {0, 10, 0, 0, 1.0},  {5, 5, 0, 40, 0.28},  // 0.25 + 0.5 x 0.6 x 0.1
-        {5, 5, 40, 0, 0.73},                       // 0.25 + 0.5 x (0.6 + 0.4 x 0.9)
+        {0, 10, 0, 0, 1.0},   {5, 5, 0, 40, 0.28},  // 0.25 + 0.5 x 0.6 x 0.1
+        {5, 5, 40, 0, 0.73},                        // 0.25 + 0.5 x (0.6 + 0.4 x 0.9)
+        {5, 5, 40, 40, 0.73},  // side 2 takes it, side 1 takes it back: 0.25 + 0.5 x (0.1 x 0.6 + 0.9)
     };
     constexpr int kFights = 20000;
     for (const Case& c : cases) {

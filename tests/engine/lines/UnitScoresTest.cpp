@@ -214,15 +214,16 @@ TEST(UnitScores, EveryUnitDrawsItsTestsDiceWhateverItsPicksAndVacancies) {
 
 }  // namespace
 
-// The line change reads the scores of the strength on the ice alone: shown on the screen or not,
-// a side's units of that strength are built and scored from the same dice, and no other
-// strength's units get a score (nor draw for one).
-TEST(UnitScores, OnlyTheStrengthOnTheIceIsScoredWithOrWithoutTheScreen) {
+// Shown on the screen every strength a side can play at is built and scored, each with its own
+// draws; in a game played fast only the strength on the ice is. The units on the ice come out
+// the same either way, their scores apart by the planned share's random fraction at most.
+TEST(UnitScores, EveryStrengthIsScoredOnTheScreenAndTheOneOnTheIceWhenFast) {
     struct Case {
         const char* name;
         int boxedSide;  // whose player sits in the box, 0 nobody
         int first, last;
     };
+    constexpr int kStrengthFirstUnits[] = {1, 7, 11, 15, 17, 20, 22};
     for (const Case& c : {Case{"five against five", 0, 1, 4}, Case{"on the power play", 2, 7, 10},
                           Case{"short-handed", 1, 11, 14}})
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
@@ -240,20 +241,20 @@ TEST(UnitScores, OnlyTheStrengthOnTheIceIsScoredWithOrWithoutTheScreen) {
             }
             const Game& a = *fast.game;
             const Game& b = *shown.game;
-            EXPECT_EQ(fast.dice.Draws(), shown.dice.Draws());
+            EXPECT_GT(shown.dice.Draws(), fast.dice.Draws());
             for (int u = 1; u <= 30; ++u) {
                 SCOPED_TRACE(u);
-                const bool onIce = u >= c.first && u <= c.last;
-                if (onIce) {
+                if (u >= c.first && u <= c.last) {
                     EXPECT_EQ(a.units.LineSlots[u][1], b.units.LineSlots[u][1]);
                     EXPECT_EQ(a.units.PairSlots[u][1], b.units.PairSlots[u][1]);
-                    EXPECT_EQ(a.units.LineScores[u][1], b.units.LineScores[u][1]);
-                    EXPECT_EQ(a.units.PairScores[u][1], b.units.PairScores[u][1]);
+                    EXPECT_NEAR(a.units.LineScores[u][1], b.units.LineScores[u][1], 1);
+                    EXPECT_NEAR(a.units.PairScores[u][1], b.units.PairScores[u][1], 1);
                 } else {
-                    EXPECT_EQ(b.units.LineScores[u][1], 0);
-                    EXPECT_EQ(b.units.PairScores[u][1], 0);
+                    EXPECT_EQ(a.units.LineScores[u][1], 0);
+                    EXPECT_EQ(a.units.PairScores[u][1], 0);
                 }
             }
-            EXPECT_GT(b.units.LineScores[c.first][1], 0);
+            EXPECT_GT(a.units.LineScores[c.first][1], 0);
+            for (int first : kStrengthFirstUnits) EXPECT_GT(b.units.LineScores[first][1], 0) << first;
         }
 }

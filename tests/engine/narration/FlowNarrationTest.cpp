@@ -28,6 +28,26 @@ TEST(DescribeLineChange, BothSidesGiveOneLineInTheAttackersColours) {
     }
 }
 
+// The home side's change is told with its alternate nickname one time in ten, whether the team
+// nickname came up or not; the visitors' never is.
+TEST(DescribeLineChange, TheHomeSideChangesUnderItsAlternateNicknameOneTimeInTen) {
+    constexpr int kSeeds = 3000;
+    for (int side : {1, 2}) {
+        int alternate = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            env.league.Plans.resize(3);
+            env.league.Plans[1].AlternateNickname = "Other Rovers";
+            env.league.Plans[2].AlternateNickname = "Other Locals";
+            env.game->narration.LineChanged = {0, side == 1 ? 1 : 0, side == 2 ? 1 : 0};
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeLineChange(ctx);
+            alternate += env.line(1).starts_with("Other ") ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(alternate) / kSeeds, side == 2 ? 0.1 : 0.0, 0.017) << side;
+    }
+}
+
 TEST(DescribeLineChange, EveryForwardLineHasItsNumberWord) {
     const char* words[] = {"", "one", "two", "three", "four"};
     const char* ordinals[] = {"", "first", "second", "third", "fourth"};

@@ -7,6 +7,7 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -111,6 +112,34 @@ TEST(DescribeHit, ControlLineNicknameShareAndTheLeadInsNeedMoreThanAMinute) {
         EXPECT_EQ(env.line(2), "V2 moves it up");
         EXPECT_EQ(env.line(3).rfind("Vic ", 0), 0u) << env.line(3);
     }
+}
+
+// The pass back before the hit never goes to the teammate the line before names: he has the
+// puck already, and the pass would read as his passing to himself.
+TEST(DescribeHit, NoPassBackToTheTeammateTheLineBeforeNames) {
+    int passesBack = 0;
+    for (int seed = 1; seed <= 1500; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        engine::Game& g = *env.game;
+        for (int slot = 2; slot <= 5; ++slot)
+            g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].ShortName = "Mate" + std::to_string(slot);
+        g.narration.PuckHolderName = "Vic";  // no carrier line of his own
+        narration_test::Line(env, "faceoff won");
+        narration_test::Line(env, "Mate3 in trouble");
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        for (int n = 2; n <= env.lines(); ++n) {
+            const std::string s = env.line(n);
+            if (!s.starts_with("passes to Mate")) continue;
+            ++passesBack;
+            const std::string mate = s.substr(std::string("passes to ").size());
+            const std::string before = env.line(n - 1);
+            EXPECT_FALSE(before.starts_with(mate) || before.ends_with(mate))
+                << seed << ": " << before << " / " << s;
+        }
+    }
+    EXPECT_GT(passesBack, 20);  // the pass back to the others still comes
 }
 
 TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {
@@ -271,6 +300,68 @@ TEST(DescribeHit, ABigHitOrTheBenchReactingLeavesBadBloodForTheFightChance) {
         rough += g.participants.BadBlood;
     }
     EXPECT_NEAR(static_cast<double>(rough) / kHits, 0.1 + 0.025 - 0.1 * 0.025, 0.02);
+}
+
+// Every die of the hit's combined tests is rolled whatever the other terms give: two hits that
+// differ only in a term leave the dice at the same place (for the call and the result, every
+// time the term's wording does not come up: seven times in ten and two in three).
+TEST(DescribeHit, EveryDieOfACombinedTestIsRolledWhateverTheOtherTermsGive) {
+    using Setter = void (*)(Env&, bool);
+    const struct {
+        const char* what;
+        Setter set;
+        bool afterWhistle;
+        double sameShare;  // seeds ending at the same place, at least
+    } cases[] = {
+        {"worn or not",
+         [](Env& env, bool b) { env.league.Rules.LeagueRules.UniversalDurability = b ? 1 : 10; }, false, 1.0},
+        {"an injury pending, injuries off",
+         [](Env& env, bool b) {
+             env.league.Rules.LeagueRules.Injuries = 0;
+             env.game->marks.InjuryPending = b;
+         },
+         false, 1.0},
+        {"the play-to call",
+         [](Env& env, bool b) { env.game->flow.PlayCall = b ? Word::PlayTo : Word::Balanced; }, false, 0.6},
+        {"a save before the whistle",
+         [](Env& env, bool b) { env.game->flow.PlayResult = b ? Word::Save : Word::Miss; }, true, 0.55},
+    };
+    constexpr int kSeeds = 200;
+    for (const auto& c : cases) {
+        int same = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env a(static_cast<std::uint64_t>(seed)), b(static_cast<std::uint64_t>(seed));
+            for (Env* env : {&a, &b}) {
+                HitPlay(*env, 2);
+                env->league.Rules.LeagueRules.Injuries = 1;
+                env->game->narration.PuckHolderName = "nobody";  // nobody to injure
+                env->game->flow.PlaySituation = Word::FaceoffNeutral11;
+                env->game->narration.ScrumPlayerSlots = {0, 2, 3};
+                c.set(*env, env == &a);
+                engine::GameContext ctx = env->ctx();
+                if (c.afterWhistle)
+                    ctx.flowNarration.DescribeAfterWhistle(ctx);
+                else
+                    ctx.flowNarration.DescribeHit(ctx);
+            }
+            same += pelvane::test::SameDicePlace(a.dice, b.dice) ? 1 : 0;
+        }
+        EXPECT_GE(static_cast<double>(same) / kSeeds, c.sameShare) << c.what;
+    }
+    // With a penalty pending nothing is drawn after the injury: the injury test's three dice are
+    // all that injuries add, and the wording's die is rolled with injuries on or off.
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env on(static_cast<std::uint64_t>(seed)), off(static_cast<std::uint64_t>(seed));
+        for (Env* env : {&on, &off}) {
+            HitPlay(*env, 2);
+            env->league.Rules.LeagueRules.Injuries = env == &on ? 1 : 0;
+            env->league.Rules.LeagueRules.UniversalDurability = 10;
+            env->game->box.DelayedPenaltyState = 1;
+            engine::GameContext ctx = env->ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+        }
+        ASSERT_EQ(pelvane::test::DrawsBetween(off.dice, on.dice), 3) << "seed " << seed;
+    }
 }
 
 TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {

@@ -419,9 +419,10 @@ void nameVisitors(PuckEnv& env) {
 }
 
 // After a blue-line entry by the team, its carrier gone off, the pick falls back to the name the
-// entry left: the team's (or, from the other side's entry, the other team's). A pass inside a
-// line goes to "a teammate" then; the rest of the narration, and every die it rolls, is as it
-// is for a carrier's name that is no team's.
+// entry left: the team's. A pass inside a line goes to "a teammate" then; the rest of the
+// narration, and every die it rolls, is as it is for a team of another name. The other team's
+// name, left by the other side's entry, is no carrier of this side's: the narration is as for
+// any name off the ice.
 TEST(DescribePassBack, APassInsideALineIsNeverToATeam) {
     const std::string teams[] = {markup::kCity, "Hometown"};
     int inside = 0;
@@ -429,9 +430,11 @@ TEST(DescribePassBack, APassInsideALineIsNeverToATeam) {
         for (bool ahead : {false, true}) {
             for (int seed = 1; seed <= 200; ++seed) {
                 SCOPED_TRACE(team + (ahead ? " ahead" : " back") + " seed " + std::to_string(seed));
+                const bool ownTeam = team == markup::kCity;
                 auto run = [&](PuckEnv& env, const std::string& carrier) {
                     nameVisitors(env);
                     engine::Game& g = *env.game;
+                    if (ownTeam && carrier == "Nobody Here") env.league.Teams[1].City = "Nobody Here";
                     g.narration.ShotPasserSlot = 9;  // the carrier has gone off
                     g.narration.ShotPasserName = carrier;
                     g.narration.BreakoutPassMade = true;
@@ -454,13 +457,17 @@ TEST(DescribePassBack, APassInsideALineIsNeverToATeam) {
                     // The twin's line with the team's name where his carrier's stands, or "a
                     // teammate" inside the line.
                     const bool within = t.find("to Nobody Here ") != std::string::npos;
-                    inside += within ? 1 : 0;
+                    inside += l.find(" a teammate ") != std::string::npos ? 1 : 0;
                     std::string want = t;
                     for (std::size_t at; (at = want.find("Nobody Here")) != std::string::npos;)
                         want.replace(at, 11, within ? "a teammate" : team);
                     EXPECT_EQ(l, want);
                 }
-                EXPECT_EQ(env.game->narration.PuckHolderName, team);
+                if (ownTeam) {
+                    EXPECT_EQ(env.game->narration.PuckHolderName, team);
+                } else {  // never handed to the other side without a turnover
+                    EXPECT_NE(env.game->narration.PuckHolderName, team);
+                }
                 EXPECT_EQ(env.dice.RollDie(1000000), twin.dice.RollDie(1000000));
             }
         }

@@ -92,6 +92,36 @@ TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
     }
 }
 
+// On a carried rush toward a goal the carrier looks to make a play one time in five before the
+// passes, and a passer who is the carrier himself adds his own one in ten, his pass line or not.
+TEST(DescribeDefendersBack, APasserWhoCarriesThePuckHimselfStillGetsHisFollowUp) {
+    const struct {
+        const char* what;
+        std::array<int, 2> passers;
+    } cases[] = {{"the carrier passed first", {3, 1}}, {"the carrier passed last", {1, 3}}};
+    constexpr int kSeeds = 3000;
+    for (const auto& c : cases) {
+        int told = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush3On2;
+            g.resolution.RushDefenders = {1, 1};
+            g.flow.PlayResult = Word::Goal;
+            g.narration.RushCarrierSlot = 1;  // he shoots: no quick passing
+            g.narration.RushCarrierName = "V1";
+            g.marks.PasserSlots = c.passers;
+            g.marks.FirstPasserName = "V" + std::to_string(c.passers[0]);
+            g.marks.SecondPasserName = "V" + std::to_string(c.passers[1]);
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            for (const std::string& s : env.all()) told += s == "V1 looks to make a play" || s == "V1 dekes";
+        }
+        // 0.2 + 0.1 a play, within about three standard deviations.
+        EXPECT_NEAR(static_cast<double>(told) / kSeeds, 0.3, 0.03) << c.what;
+    }
+}
+
 TEST(DescribeRush, AgainstAThreeOnTwoBothDefencemenAreNamed) {
     int named = 0;
     for (int seed = 1; seed <= 600; ++seed) {
@@ -346,6 +376,50 @@ TEST(PuckNarrationDraws, ThePassReceiverIsMostlyAForward) {
         EXPECT_NEAR(static_cast<double>(picked[static_cast<std::size_t>(pos)]) / kDraws,
                     pos <= 3 ? 0.24 : 0.14, 0.025)
             << pos;
+}
+
+// The carrier's name outlives a change of possession; a pass up the ice goes back to him only
+// while he is one of the attacking side's skaters, never to a player of the other side.
+TEST(PuckNarrationDraws, ThePassGoesBackToTheCarrierOnlyWhenHeIsOnTheAttack) {
+    const struct {
+        const char* carrier;
+        int carrierSlot;
+        bool breakoutMade, carriedIn, offsides, sticksGone;
+        const char* expected;  // nullptr: a visitor skater drawn for the pass
+    } cases[] = {
+        {"V2", 2, true, true, false, false, "V2"},
+        {"H3", 3, true, true, false, false, nullptr},
+        {"V4", 4, true, false, true, false, "V4"},
+        {"H4", 4, true, false, true, false, nullptr},
+        {"V5", 5, false, false, false, true, "V5"},
+        {"H2", 2, false, false, false, true, ""},
+        {"V6", 6, true, true, false, false, nullptr},
+        {"Visitors", 9, true, true, false, false, "Visitors"},  // the team, for a carrier gone off
+        {"Hometown", 9, true, true, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 30; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.ShotPasserName = c.carrier;
+            g.narration.ShotPasserSlot = c.carrierSlot;
+            g.narration.BreakoutPassMade = c.breakoutMade;
+            g.driver.ZoneAdvanceNote[0] = c.carriedIn ? 1 : 0;
+            if (c.offsides) g.flow.PlayResult = Word::Offsides;
+            if (c.sticksGone) env.takeSticks(1, {1, 2, 3, 4, 5});
+            engine::GameContext ctx = env.ctx();
+            engine::narration::PickPassReceiver(ctx);
+            const std::string name = g.narration.PickedReceiverName;
+            if (c.expected != nullptr) {
+                EXPECT_EQ(name, c.expected) << c.carrier << " seed " << seed;
+            } else {
+                EXPECT_TRUE(std::regex_match(name, std::regex("V[1-5]"))) << c.carrier << " -> " << name;
+            }
+            if (!c.carriedIn && name.starts_with("V")) {
+                EXPECT_EQ(g.narration.PickedReceiverPosition, name[1] - '0') << c.carrier;
+            }
+        }
+    }
 }
 
 TEST(DescribeRegroup, SummaryAndLinesFollowTheRetreat) {

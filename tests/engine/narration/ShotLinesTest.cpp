@@ -240,6 +240,15 @@ TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
             const std::string shot = env.line(ShotLineNumber(env));
             EXPECT_TRUE(shot == "shoots" || shot == "shoots from a bad angle") << shot;
         }
+        {  // the previous play ended with the shooter: the play's first line still names him
+            Env env(static_cast<std::uint64_t>(seed));
+            ShotSetUp(env, 1);
+            env.game->narration.PreviousPlayLastLine = "passes to V1";
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShot(ctx);
+            const std::string shot = env.line(ShotLineNumber(env));
+            EXPECT_TRUE(shot == "V1 shoots" || shot == "V1 shoots from a bad angle") << shot;
+        }
     }
 }
 
@@ -509,6 +518,8 @@ TEST(DescribeShot, AShooterWhoIsHisOwnFirstPasserIsNeverToldPassingToHimself) {
             EXPECT_FALSE(s.starts_with("V1 ") && s.ends_with(" V1")) << seed << ": " << s;
             EXPECT_FALSE(his && s.find("pass") != std::string::npos && s.ends_with(" V1"))
                 << seed << ": " << s;
+            // The same line twice in a row tells the puck reaching him twice.
+            EXPECT_FALSE(n > 1 && s == env.line(n - 1)) << seed << ": " << s;
             told += his && s == "to V1" ? 1 : 0;
             his = his || s.ends_with("V1");
         }

@@ -5,6 +5,7 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/ShotNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -360,6 +361,24 @@ TEST(VideoReview, AnOverturnedDeflectionIsMostlyAHighStick) {
         }
         EXPECT_NEAR(static_cast<double>(highSticks) / kSeeds, shot == ShotKind::Deflection ? 0.9 : 0, 0.03);
     }
+}
+
+// The high-stick die is rolled for every overturned goal, a deflection or not: a deflection
+// whose die lets it go (one in ten) leaves the dice where any other overturned goal does.
+TEST(VideoReview, TheHighStickDieIsRolledForEveryOverturnedGoal) {
+    constexpr int kSeeds = 1000;
+    int same = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env deflection(static_cast<std::uint64_t>(seed)), plain(static_cast<std::uint64_t>(seed));
+        deflection.game->narration.Shot = ShotKind::Deflection;
+        plain.game->narration.Shot = ShotKind::Plain;
+        for (Env* env : {&deflection, &plain}) {
+            engine::GameContext ctx = env->ctx();
+            ctx.shotNarration.DescribeGoalOverturned(ctx);
+        }
+        same += pelvane::test::SameDicePlace(deflection.dice, plain.dice) ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(same) / kSeeds, 0.1, 0.03);
 }
 
 TEST(VideoReview, AnOverturnedGoalIsSummarisedAndDoesNotCount) {

@@ -4,6 +4,7 @@
 
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace shooter_choice_test {
@@ -290,6 +291,75 @@ TEST(ShooterChoice, APowerPlayScorersShareOfTheShotsFollowsHisShareOfTheGoals) {
         // Binomial: within five standard deviations of the expected share.
         const double p = c.expectedShare;
         EXPECT_NEAR(seen / static_cast<double>(kShareDraws), p, 5 * std::sqrt(p * (1 - p) / kShareDraws));
+    }
+}
+
+// On a power play of two same-season teams, every unit player with shots, assists and
+// power-play goals enough to pass the first test of each combined condition.
+void drawnTermsUnit(DriverFixture& fx) {
+    engine::Game& g = *fx.game;
+    plainUnit(fx);
+    g.ice.SkatersOnIce[2] = 4;
+    for (int slot = 1; slot <= 18; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        g.Sides.ShotsPer60[1][1][i] = 12;
+        g.Sides.ShotsPer60[2][1][i] = 12;
+        g.Sides.AssistsPer60[1][1][i] = 5;
+        g.Sides.GoalsPer60[1][1][i] = 1;
+        core::PlayerRecord& pl = g.Sides.SidePlayers[1][i];
+        pl.PlaysDefense = 0;
+        pl.Stats[0].PowerPlayGoals = 3;
+        pl.Stats[0].Goals = 6;
+        pl.Stats[0].ShotsOnGoal = 200;
+        pl.Stats[1].ShotsOnGoal = 20;
+    }
+}
+
+// Every term of a combined test draws its number whatever the terms before it give: a unit that
+// fails a first term leaves the dice where a unit that fails a later one (or none) does.
+using TermSetter = void (*)(core::PlayerRecord&, engine::Game&, std::size_t);
+
+void noReplayedShots(core::PlayerRecord& pl, engine::Game&, std::size_t) { pl.Stats[1].ShotsOnGoal = 0; }
+
+TEST(ShooterChoice, EveryTermOfACombinedTestDrawsWhateverTheOthersGive) {
+    const struct {
+        const char* what;
+        TermSetter later;  // nullptr: every term holds
+        TermSetter first;
+    } cases[] = {
+        {"few shots", nullptr,
+         [](core::PlayerRecord&, engine::Game& g, std::size_t i) {
+             g.Sides.ShotsPer60[1][1][i] = 1;
+             g.Sides.ShotsPer60[2][1][i] = 1;  // the replayed rate kept level with the real one
+         }},
+        {"few assists", nullptr,
+         [](core::PlayerRecord&, engine::Game& g, std::size_t i) { g.Sides.AssistsPer60[1][1][i] = 1; }},
+        {"defencemen", nullptr,
+         [](core::PlayerRecord& pl, engine::Game&, std::size_t) { pl.PlaysDefense = 1; }},
+        {"a small power-play share", nullptr,
+         [](core::PlayerRecord& pl, engine::Game&, std::size_t) { pl.Stats[0].Goals = 60; }},
+        {"few real shots", noReplayedShots,
+         [](core::PlayerRecord& pl, engine::Game&, std::size_t) { pl.Stats[0].ShotsOnGoal = 0; }},
+        {"no replayed shot rate", noReplayedShots,
+         [](core::PlayerRecord&, engine::Game& g, std::size_t i) { g.Sides.ShotsPer60[2][1][i] = 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture later, first;
+        drawnTermsUnit(later);
+        drawnTermsUnit(first);
+        for (int slot = 1; slot <= 18; ++slot) {
+            const auto i = static_cast<std::size_t>(slot);
+            if (c.later != nullptr) c.later(later.game->Sides.SidePlayers[1][i], *later.game, i);
+            c.first(first.game->Sides.SidePlayers[1][i], *first.game, i);
+        }
+        for (int i = 0; i < 200; ++i) {
+            later.game->ice.ActingSlot = 0;
+            first.game->ice.ActingSlot = 0;
+            engine::PickShooter(later.ctx);
+            engine::PickShooter(first.ctx);
+            ASSERT_TRUE(pelvane::test::SameDicePlace(later.dice, first.dice)) << "pick " << i;
+        }
     }
 }
 

@@ -605,6 +605,42 @@ TEST(ZoneSpots, NoChanceStarsBehindTheNetAtTheScreenOrWithoutAStick) {
     }
 }
 
+// A player with no chance to rate still has his stars worked out, for the dice, and gets none:
+// the dice stand where they stand after rating him, whether his stick or his spot keeps him
+// from a chance.
+TEST(ZoneSpots, APlayerWithNoChanceToRateDrawsHisStarsAllTheSame) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        DriverFixture rated, unrated;
+        for (DriverFixture* fx : {&rated, &unrated}) {
+            prepareStarSetUp(*fx, seed);
+            engine::AssignZoneSpots(fx->ctx);
+        }
+        auto& attackers = unrated.game->participants.StarSetUp.Attackers;
+        for (int p : {1, 4}) attackers[static_cast<std::size_t>(p)].Rated = false;
+        engine::SettleChanceStars(rated.ctx);
+        engine::SettleChanceStars(unrated.ctx);
+        ASSERT_TRUE(pelvane::test::SameDicePlace(rated.dice, unrated.dice)) << "seed " << seed;
+        const auto& stars = unrated.game->participants.ChanceStars;
+        EXPECT_EQ(stars[1], 0);
+        EXPECT_EQ(stars[4], 0);
+        for (int p : {2, 3, 5})
+            EXPECT_EQ(stars[static_cast<std::size_t>(p)],
+                      rated.game->participants.ChanceStars[static_cast<std::size_t>(p)]);
+    }
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {  // the set-up itself: a stick lost
+        DriverFixture withStick, without;
+        prepareStarSetUp(withStick, seed);
+        prepareStarSetUp(without, seed);
+        without.game->marks.NoStick[1][13] = 1;
+        for (DriverFixture* fx : {&withStick, &without}) {
+            engine::AssignZoneSpots(fx->ctx);
+            engine::SettleChanceStars(fx->ctx);
+        }
+        ASSERT_TRUE(pelvane::test::SameDicePlace(withStick.dice, without.dice)) << "seed " << seed;
+        EXPECT_EQ(without.game->participants.ChanceStars[4], 0);
+    }
+}
+
 TEST(PlayCallList, RowsShowPositionNameSpotPuckOrStarsAndRatings) {
     DriverFixture fx;
     engine::Game& g = *fx.game;

@@ -36,7 +36,7 @@ using namespace coached_game_test;
 // Each period's recap comes up once the play that ended it has been shown, before the next
 // period's first decision: the 1st and 2nd after their periods, and the last one at the end.
 TEST(CoachedGame, EachPeriodsRecapComesUpAsItsPeriodEnds) {
-    Coached f(2029);  // with the computer calling for the user, decided before a shootout
+    Coached f(2030);  // with the computer calling for the user, decided before a shootout
     f.setup.ShowPeriodRecaps = 1;
     engine::Game& g = *f.s.game;
     platform::qt::ScopedScriptedDialogs dialogs;

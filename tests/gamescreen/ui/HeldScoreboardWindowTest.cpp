@@ -261,9 +261,9 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2117, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2122, {"", "C", "C"}, true, false},
-        {"coached", 2113, {"", "H", "H"}, false, false},
+        {"watched, overtime", 2119, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2124, {"", "C", "C"}, true, false},
+        {"coached", 2114, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,7 +322,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         core::PerSide<std::string> control;
     };
     const Case cases[] = {
-        {"watched, overtime", 2034, {"", "C", "C"}},
+        {"watched, overtime", 2035, {"", "C", "C"}},
         {"watched, shootout", 2037, {"", "C", "C"}},
     };
     struct Watching : platform::qt::ScopedScriptedDialogs {

@@ -108,7 +108,7 @@ struct Shown {
 // before the play; once the play has been shown, and at his decisions, it shows the game as it
 // stands.
 TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
-    Shown f(2031, {"", "H", "H"});
+    Shown f(2032, {"", "H", "H"});
     const auto gridText = [](const QTableWidget* grid) {
         std::string text;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -224,7 +224,7 @@ TEST(PlayShownWindow, TheNoteOnPlayersBackShowsOnlyWithThePlayThatBroughtThemBac
 // and the play's header keep the clock where the goal stopped it once the play has been shown.
 TEST(PlayShownWindow, AnOvertimeGoalLeavesTheClockWhereItStoppedTheGame) {
     bool ended = false;
-    for (std::uint64_t seed = 2033; seed < 2043 && !ended; ++seed) {
+    for (std::uint64_t seed = 2043; seed < 2053 && !ended; ++seed) {
         SCOPED_TRACE(seed);
         Shown f(seed, {"", "C", "C"}, [](engine::Game& g) {
             g.clock.CurrentPeriod = 4;

@@ -82,7 +82,7 @@ struct Watched {
     }
 };
 
-constexpr std::uint64_t kSeed = 2030;
+constexpr std::uint64_t kSeed = 2064;
 
 TEST(RinkScenesWindow, EachSceneIsShownWithItsPreferenceOnAndNoneWithItOff) {
     Watched off(kSeed, kNone);

@@ -280,6 +280,6 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261220, true, false},
-                                           ExchangeSeed{20261223, false, true}));
+                                           ExchangeSeed{20261225, false, true}));
 
 }  // namespace
