@@ -357,6 +357,7 @@ void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {
         heldLineChanges_ = notice;
     } else {
         paintPlayCallPrompt(prompt);
+        heldLineChanges_.reset();
         if (notice) paintContinueBoxLineChanges(*notice);
     }
     // The potential of the attack that carries on, in the colours of the side whose call waits.
