@@ -571,6 +571,31 @@ std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in) {
     return homeColoured(in, off, std::move(*prompt));
 }
 
+std::optional<ContinueBoxLineChanges> ContinueBoxLineChangesOf(const ScreenInputs& in) {
+    if (!ContinueBoxPrompt(in)) return std::nullopt;
+    const Game& g = in.game;
+    const int caller = g.control.ContinueBoxSide;
+    if (caller != 1 && caller != 2) return std::nullopt;
+    // A forward or a defenceman other than the one on the ice for the play before.
+    bool changed = false;
+    for (int pos = 1; pos <= 5; ++pos)
+        changed =
+            changed || g.ice.OnIceSlots[at(caller)][at(pos)] != g.marks.PreviousOnIce[at(caller)][at(pos)];
+    ContinueBoxLineChanges notice;
+    if (changed) {
+        const core::TeamRecord* t = teamOf(in, caller);
+        const std::string abbreviation = t ? TrimSpaces(t->Abbreviation) : std::string();
+        notice.label = homeColoured(in, caller, abbreviation + " Line Changes");
+        notice.playByPlay = homeColoured(in, caller, cityOf(in, caller) + " Line Changes");
+    }
+    if (g.flow.LineChangeMade) {
+        if (!notice.label) notice.label = ColouredText{};
+        notice.label->text = "Line Changes";
+    }
+    if (!notice.label) return std::nullopt;
+    return notice;
+}
+
 std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     const Game& g = in.game;
     if (!g.Sides.GameInProgress || g.modes.FastMode) return std::nullopt;

@@ -192,6 +192,16 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in);
 // (no game shown, another decision, a computer side answering).
 std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in);
 
+// The notice at the continue box that the side whose call waits changed lines before it: its
+// abbreviation + " Line Changes" for the line-change label, its name + " Line Changes" over the
+// play-by-play, both in its colours. Once the user has made changes of his own the label reads
+// "Line Changes". Nothing where there is no box prompt, or neither side changed anything.
+struct ContinueBoxLineChanges {
+    std::optional<ColouredText> label;       // LineChangeLabel
+    std::optional<ColouredText> playByPlay;  // PlayerReturnLabel
+};
+std::optional<ContinueBoxLineChanges> ContinueBoxLineChangesOf(const ScreenInputs& in);
+
 // Pieces of the model, for the window's partial redraws and for tests.
 std::string GameWindowCaption(const ScreenInputs& in);
 std::string ClockText(const engine::Game& game);  // "12:05", "59.4", "-------"

@@ -102,6 +102,11 @@ constexpr std::size_t kMissedShots = 6958;
 constexpr std::size_t kGameMajors = 8116;
 constexpr std::size_t kGameMinors = 8216;
 constexpr std::size_t kGameMisconducts = 8316;
+// Each player's game misconducts of the game, under a marker in the reserved byte before the
+// shots by period; a file written before has neither and holds only the ejection marks.
+constexpr std::size_t kGameMisconductsMarker = 8419;
+constexpr std::uint8_t kGameMisconductsPresent = 0x47;
+constexpr std::size_t kGameGameMisconducts = 26529;
 constexpr std::size_t kShotsByPeriod = 8420;
 constexpr std::size_t kSuspensionText = 25767;
 constexpr std::size_t kStarSlots = 27432;
@@ -492,6 +497,8 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
             platform::putByte(p, kGameMajors + i, byteOf(g.GameMajors[s][sl]));
             platform::putByte(p, kGameMinors + i, byteOf(g.GameMinors[s][sl]));
             platform::putByte(p, kGameMisconducts + i, byteOf(g.GameMisconducts[s][sl]));
+            if (g.HasGameMisconductCounts)
+                platform::putByte(p, kGameGameMisconducts + i, byteOf(g.GameGameMisconducts[s][sl]));
             for (std::size_t zone = 1; zone <= 6; ++zone) {
                 platform::putByte(p, kGameShotsByZone + kZoneTable * (zone - 1) + i,
                                   byteOf(g.GameShotsByZone[zone][s][sl]));
@@ -549,6 +556,7 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
     if (bigTeam) platform::putByte(p, kTeamExtensionMarker, kTeamExtensionPresent);
     if (g.HasPlayerMarks) platform::putByte(p, kMarksMarker, kMarksPresent);
     if (g.HasInactiveMarks) platform::putByte(p, kInactiveMarksMarker, kInactiveMarksPresent);
+    if (g.HasGameMisconductCounts) platform::putByte(p, kGameMisconductsMarker, kGameMisconductsPresent);
     platform::putByte(p, kCurrentPeriod, byteOf(g.CurrentPeriod));
     platform::putI32(p, kPeriodSecondsLeft, g.PeriodSecondsLeft);
     platform::putText(p, kBoxGameKind, 1, oneLetter(g.GameKind, "E"));
@@ -636,6 +644,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
     const bool extended = platform::getByte(p, kTeamExtensionMarker) == kTeamExtensionPresent;
     g.HasPlayerMarks = behind && platform::getByte(p, kMarksMarker) == kMarksPresent;
     g.HasInactiveMarks = behind && platform::getByte(p, kInactiveMarksMarker) == kInactiveMarksPresent;
+    g.HasGameMisconductCounts = platform::getByte(p, kGameMisconductsMarker) == kGameMisconductsPresent;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         g.SideTeam[s] = platform::getByte(p, kSideTeam + s - 1) +
@@ -684,6 +693,8 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
             g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
             g.GameMisconducts[s][sl] = platform::getByte(p, kGameMisconducts + i);
+            g.GameGameMisconducts[s][sl] =
+                g.HasGameMisconductCounts ? platform::getByte(p, kGameGameMisconducts + i) : 0;
             for (std::size_t zone = 1; zone <= 6; ++zone) {
                 g.GameShotsByZone[zone][s][sl] =
                     platform::getByte(p, off(kGameShotsByZone) + kZoneTable * (zone - 1) + i);

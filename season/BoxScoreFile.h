@@ -364,6 +364,11 @@ struct StoredGame {
     PerSlot<int> IncidentsThisGame{};
     PerSlot<int> GameFights{};  // each player's fights in the game
     PerSlot<int> GameMajors{}, GameMinors{}, GameMisconducts{};
+    // Each player's game misconducts as the game counted them (1 at most: he is out after one).
+    // An ejection need not be one: a brawler thrown out counts a misconduct. A file written
+    // before kept none (HasGameMisconductCounts false) and has only the ejection marks.
+    PerSlot<int> GameGameMisconducts{};
+    bool HasGameMisconductCounts = false;
     // Each player's match penalties and games of suspension given in the game (record 2, under a
     // marker of their own: zeros in a file that kept none).
     PerSlot<int> GameMatchPenalties{}, GameSuspensions{};

@@ -103,6 +103,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
             b.GameMajors[s][slot] = p.GameMajors;
             b.GameMinors[s][slot] = p.GameMinors;
             b.GameMisconducts[s][slot] = p.GameMisconducts;
+            b.GameGameMisconducts[s][slot] = p.GameGameMisconducts;
             b.GameMatchPenalties[s][slot] = p.GameMatchPenalties;
             b.GameSuspensions[s][slot] =
                 league.Rules.LeagueRules.Suspensions == 1 ? g.SuspensionGames[s][slot] : 0;
@@ -139,6 +140,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         }
     }
     b.HasPlayerMarks = true;
+    b.HasGameMisconductCounts = true;
     b.HasInactiveMarks = true;
     b.InjuriesText = g.InjuriesText;
     b.EjectionsText = g.EjectionsText;

@@ -178,6 +178,11 @@ PlayCallPayload FillPlayCall(const Game& g, int cs, Word word) {
     p.ChangesThisShiftOnly = g.tactics.ChangesApplyThisShiftOnly[cs];
     if (g.flow.LineChangeMade) p.LineChangeMarker = kLineChangeMade;
     p.ChosenCallText = wordText(g.flow.PlayCall);
+    // The side's two shadow pairs, in the first two of the message's five places.
+    for (int k = 1; k <= 2; ++k) {
+        p.ShadowOffense[k] = g.marks.ShadowTargets[k][cs];
+        p.ShadowDefense[k] = g.marks.ShadowPlayers[k][cs];
+    }
     return p;
 }
 
@@ -209,6 +214,11 @@ void ApplyPlayCall(Game& g, int cs, const PlayCallPayload& p) {
     g.tactics.ChangesApplyThisShiftOnly[cs] = p.ChangesThisShiftOnly;
     // The client's change of players is what lets the host's side answer at the continue box.
     g.flow.LineChangeMade = platform::TrimSpaces(p.LineChangeMarker) == kLineChangeMade;
+    // The shadows the client's user chose; the engine pairs two.
+    for (int k = 1; k <= 2; ++k) {
+        g.marks.ShadowPlayers[k][cs] = p.ShadowDefense[k];
+        g.marks.ShadowTargets[k][cs] = p.ShadowOffense[k];
+    }
     // The host keeps its own availability flags: the client's travel but are not taken.
     for (int pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[cs][pos] = p.OnIceSlots[pos];
 }

@@ -112,7 +112,10 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
         } else if (generic && platform::FindPhotoFile(photoFolder, p.PhotoName, {0, 0, kinds})) {
             panel.picture = ShooterPanel::Picture::Generic;
         }
-        panel.ratingCaption = "Breakaway " + NumText(p.PenaltyShotRating);
+        // One on one the word and the rating stand two blanks apart; the user's own penalty
+        // shot has its panel built after the redraw, which writes them one blank apart.
+        const bool usersPenaltyShot = s == Word::PenaltyShot && g.Sides.SideControl[shooterAt(side)] == "H";
+        panel.ratingCaption = (usersPenaltyShot ? "Breakaway" : "Breakaway ") + NumText(p.PenaltyShotRating);
         return panel;
     }
     if (const auto photo = platform::FindPhotoFile(photoFolder, p.PhotoName)) {

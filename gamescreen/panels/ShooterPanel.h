@@ -24,7 +24,7 @@ struct ShooterPanel {
     enum class Picture { Team, Photo, Generic };
     Picture picture = Picture::Team;
     std::filesystem::path photo;  // set for Picture::Photo
-    std::string ratingCaption;    // "Inside 7  Outside 10", "Breakaway  8"
+    std::string ratingCaption;    // "Inside 7  Outside 10", "Breakaway  8", "Breakaway 8"
     // At the offensive-zone shot only: [1..5] score-out, score-in, goalie, skating, passing.
     std::array<std::string, 6> scoringLines{};
     std::optional<ColouredText> defendedBy;  // "Defended by Holm 7.5"

@@ -349,16 +349,36 @@ void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     const std::optional<ColouredText> prompt = ContinueBoxPrompt(in);
     if (!prompt) return;
-    // Waiting, as every prompt does, for the play before it to be shown.
-    if (promptWaits(game))
+    // Waiting, as every prompt does, for the play before it to be shown; the notice of the
+    // other side's line changes with it.
+    const std::optional<ContinueBoxLineChanges> notice = ContinueBoxLineChangesOf(in);
+    if (promptWaits(game)) {
         heldPrompt_ = prompt;
-    else
+        heldLineChanges_ = notice;
+    } else {
         paintPlayCallPrompt(prompt);
+        heldLineChanges_.reset();
+        if (notice) paintContinueBoxLineChanges(*notice);
+    }
     // The potential of the attack that carries on, in the colours of the side whose call waits.
     const LinePotential potential = LinePotentialLine(game, sources_.league, prompt->text);
     LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
     if (potential.colours)
         restyle(LinePotentialLabel, colourStyle(potential.colours->fore, potential.colours->back));
+}
+
+void GameWindow::paintContinueBoxLineChanges(ContinueBoxLineChanges notice) {
+    heldLineChanges_.reset();  // `notice` is a copy: it may be the held one
+    if (notice.label) {
+        setColoured(LineChangeLabel, *notice.label);
+        LineChangeLabel->show();
+    }
+    if (notice.playByPlay) {
+        // Over the play-by-play at its left edge, as wide as the panel.
+        setColoured(PlayerReturnLabel, *notice.playByPlay);
+        PlayerReturnLabel->setMinimumWidth(PlayerReturnLabel->parentWidget()->width());
+        PlayerReturnLabel->show();
+    }
 }
 
 void GameWindow::giveKeysBack() {

@@ -524,6 +524,10 @@ private:
     void paintPlayCallPrompt(std::optional<ColouredText> prompt);
     void paintBoardBeforeContinueBox(const engine::Game& game);
     void paintContinueBoxPrompt(const engine::Game& game);
+    // The continue box's notice of the other side's line changes waits with its prompt: the
+    // end of the play before it would hide it.
+    std::optional<ContinueBoxLineChanges> heldLineChanges_;
+    void paintContinueBoxLineChanges(ContinueBoxLineChanges notice);
     bool promptWaits(const engine::Game& game) const;
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.

@@ -530,6 +530,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     PowerPlayStatPicture->setVisible(pp.specialTeamsShown);
 
     LineChangeLabel->setText(m.lineChangeLabelShown ? "Line Changes" : "");
+    LineChangeLabel->setStyleSheet({});  // the colours of a continue box's notice are gone
     LineChangeLabel->setVisible(m.lineChangeLabelShown);
     // The pending change stands centred over the rink, just above its bottom edge on the
     // horizontal rink, at its top on the upright one.
@@ -546,6 +547,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
         LineChangePendingLabel->show();
     }
     // The next decision's prompt waits, as the board does, for the play before it to be shown.
+    heldLineChanges_.reset();  // the continue box, if one waited, has been answered
     if (lastGame_ != nullptr && promptWaits(*lastGame_))
         heldPrompt_ = m.playCallPrompt;
     else
@@ -579,6 +581,7 @@ bool GameWindow::promptWaits(const engine::Game& game) const {
 void GameWindow::ShowDecisionPrompt() {
     if (BoardHeld()) return;
     paintPlayCallPrompt(heldPrompt_);
+    if (heldLineChanges_) paintContinueBoxLineChanges(*heldLineChanges_);
     // The header over the play-by-play catches up with the board's clock.
     ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
     // The referee of the play's penalty leaves the rink to the decision.

@@ -305,6 +305,8 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     logLine(kReplaySeparator);
     ReplayList->addItem(platform::qt::fromRecordText(kReplaySeparator));
     PlayerReturnLabel->setText(fromRecordText(play.returnNote));
+    PlayerReturnLabel->setStyleSheet({});
+    PlayerReturnLabel->setMinimumWidth(0);
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
     pbpStatBack_ = play.resultBack;

@@ -466,6 +466,11 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         player(2, 5).SuspensionGames = 2;
         player(2, 6).SuspensionGames = 2;
         game.GameEjections[2][6] = 1;
+        // Thrown out with a game misconduct (6), and a brawler thrown out counting a misconduct
+        // (9): the stored game keeps what the game counted, not the ejections.
+        player(2, 6).GameGameMisconducts = 1;
+        game.GameEjections[2][9] = 1;
+        player(2, 9).GameMisconducts = 1;
         // A match penalty with its suspension: the stored game keeps both for a copy importing it.
         league().Rules.LeagueRules.Suspensions = 1;
         player(2, 5).GameMatchPenalties = 1;
@@ -487,6 +492,11 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         EXPECT_EQ(stored->GameMatchPenalties[2][5], 1);
         EXPECT_EQ(stored->GameSuspensions[2][5], 2);
         EXPECT_EQ(stored->GameSuspensions[2][6], 0);
+        EXPECT_TRUE(stored->HasGameMisconductCounts);
+        for (const auto& [slot, gms] : {std::pair{6, 1}, {9, 0}, {8, 0}}) {
+            EXPECT_EQ(stored->GameGameMisconducts[2][static_cast<std::size_t>(slot)], gms) << "slot " << slot;
+            EXPECT_EQ(stored->GameMisconducts[2][static_cast<std::size_t>(slot)], slot == 9 ? 1 : 0);
+        }
         const auto& goalie = player(2, kGoalie);
         EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
         EXPECT_EQ(goalie.LastShutoutShots, c.saves);

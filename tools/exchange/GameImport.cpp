@@ -532,9 +532,12 @@ private:
                 p.GameMajors = static_cast<std::int16_t>(g.GameMajors[s][from]);
                 p.GameMinors = static_cast<std::int16_t>(g.GameMinors[s][from]);
                 p.GameMisconducts = static_cast<std::uint8_t>(g.GameMisconducts[s][from]);
-                // A player thrown out with a game misconduct: the stored game's ejection mark,
-                // which only a game misconduct sets. The team's total follows in the posting.
-                p.GameGameMisconducts = g.GameEjections[s][from] >= 1 ? 1 : 0;
+                // His game misconduct as the copy that played the game counted it: a brawler
+                // thrown out counted a misconduct, not a game misconduct. A file written before
+                // kept no count, only the ejection mark. The team's total follows in the posting.
+                const int gameMisconduct =
+                    g.HasGameMisconductCounts ? g.GameGameMisconducts[s][from] : g.GameEjections[s][from];
+                p.GameGameMisconducts = gameMisconduct >= 1 ? 1 : 0;
                 addCount(p.ReplayGameMisconducts, p.GameGameMisconducts);
                 // A match penalty and the games of suspension drawn in the game count as they did
                 // for the copy that played it; the suspension then runs as one given here.

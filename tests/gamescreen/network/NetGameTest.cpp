@@ -122,10 +122,15 @@ TEST(NetPlayCallRun, AClientShotRunsAPlayOnTheHostAndTheClientSeesIt) {
     t.start(2);
     ASSERT_TRUE(t.untilClientDecides());
     const int plays = t.hg().log.PlayLogIndex;
+    // The shadow the client's user chose for his side's second pair goes with the call.
+    t.cg().marks.ShadowPlayers[2][2] = 5;
+    t.cg().marks.ShadowTargets[2][2] = 14;
     engine::ShootCalled(t.client->context());
     t.client->SendPlayCall(t.cg().control.NetPlayCallWord);
     t.link.Flush();
     EXPECT_EQ(t.net.lastCallRun, "RunPlay");
+    EXPECT_EQ(t.hg().marks.ShadowPlayers[2][2], 5);
+    EXPECT_EQ(t.hg().marks.ShadowTargets[2][2], 14);
     EXPECT_GT(t.waiter.waits, 0) << "the host waited for the client's acknowledgements";
     EXPECT_GE(t.hg().log.PlayLogIndex, plays);
     EXPECT_EQ(t.cg().log.PlayLogIndex, t.hg().log.PlayLogIndex);
@@ -302,11 +307,30 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     ct.ChangesApplyThisShiftOnly[1] = 1;
     c.flow.LineChangeMade = true;  // the client's user changed players at this decision
     h.flow.LineChangeMade = false;
+    // The client's shadow pairs (own player, opponent): the second pair differs from the first,
+    // and the host's side keeps its own.
+    c.marks.ShadowPlayers = {};
+    c.marks.ShadowTargets = {};
+    c.marks.ShadowPlayers[1][1] = 4;
+    c.marks.ShadowTargets[1][1] = 12;
+    c.marks.ShadowPlayers[2][1] = 6;
+    c.marks.ShadowTargets[2][1] = 15;
+    h.marks.ShadowPlayers[1][2] = 9;
+    h.marks.ShadowTargets[1][2] = 3;
     std::string error;
-    const auto call = DecodePlayCall(EncodePlayCall(FillPlayCall(c, 1, engine::Word::Empty)), error);
+    const platform::Bytes sent = EncodePlayCall(FillPlayCall(c, 1, engine::Word::Empty));
+    EXPECT_EQ((std::array<int, 4>{sent[347], sent[348], sent[352], sent[353]}),
+              (std::array<int, 4>{12, 15, 4, 6}));
+    const auto call = DecodePlayCall(sent, error);
     ASSERT_TRUE(call) << error;
     ApplyPlayCall(h, 1, *call);
     EXPECT_TRUE(h.flow.LineChangeMade);
+    for (std::size_t k = 1; k <= 2; ++k) {
+        EXPECT_EQ(h.marks.ShadowPlayers[k][1], c.marks.ShadowPlayers[k][1]) << "pair " << k;
+        EXPECT_EQ(h.marks.ShadowTargets[k][1], c.marks.ShadowTargets[k][1]) << "pair " << k;
+    }
+    EXPECT_EQ(h.marks.ShadowPlayers[1][2], 9);
+    EXPECT_EQ(h.marks.ShadowTargets[1][2], 3);
     const auto& ht = h.tactics;
     EXPECT_EQ(
         (std::array<int, 8>{ht.SideDefensiveDepth[1], ht.SidePkDefensiveDepth[1], ht.SideDzAggressiveness[1],

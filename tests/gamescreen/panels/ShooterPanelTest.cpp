@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "gamescreen/panels/ShooterPanel.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -145,12 +146,17 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
         }
     }
 
-    // One on one the breakaway rating is shown, two blanks after the word, in a shootout too.
+    // One on one the breakaway rating is shown, two blanks after the word, in a shootout too;
+    // the user's own penalty shot shows it one blank after the word.
     p.PenaltyShotRating = 8;
-    for (Word one : {Word::PenaltyShot, Word::Shootout}) {
+    for (const auto& [one, control, caption] : {std::tuple{Word::PenaltyShot, "C", "Breakaway  8"},
+                                                {Word::Shootout, "C", "Breakaway  8"},
+                                                {Word::PenaltyShot, "H", "Breakaway 8"},
+                                                {Word::Shootout, "H", "Breakaway  8"}}) {
         f.game->flow.PlaySituation = one;
+        f.game->Sides.SideControl[1] = control;
         panel = f.panel();
-        EXPECT_EQ(panel.ratingCaption, "Breakaway  8") << engine::Text(one);
+        EXPECT_EQ(panel.ratingCaption, caption) << engine::Text(one) << " " << control;
         EXPECT_FALSE(panel.defendedBy.has_value());
     }
 }

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Text.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "tests/gamescreen/CardsUpGame.h"
+#include "tests/support/MarkupNames.h"
 
 namespace continue_box_window_test {
 namespace {
@@ -32,6 +34,7 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
         control[static_cast<std::size_t>(c.user)] = "H";
         pelvane::test::CardsUpGame f(c.seed, control, 0, 0);
         const engine::Game& g = f.g();
+        f.s.team(computer).City = pelvane::test::markup::kCity;
         f.playUntil([&] { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 3000);
         ASSERT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
         EXPECT_EQ(g.control.ContinueBoxSide, computer);
@@ -46,9 +49,49 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
                   platform::qt::colourStyle(gamescreen::DisplayColour(team.HomeForeColor),
                                             gamescreen::DisplayColour(team.HomeBackColor)));
         const core::TeamRecord& caller = f.s.team(computer);
-        EXPECT_EQ(f.w.LinePotentialLabel->styleSheet(),
-                  platform::qt::colourStyle(gamescreen::DisplayColour(caller.HomeForeColor),
-                                            gamescreen::DisplayColour(caller.HomeBackColor)));
+        const QString callerColours = platform::qt::colourStyle(
+            gamescreen::DisplayColour(caller.HomeForeColor), gamescreen::DisplayColour(caller.HomeBackColor));
+        EXPECT_EQ(f.w.LinePotentialLabel->styleSheet(), callerColours);
+        // The computer's line change is told, in its colours, once the play before has been
+        // shown to its end: its name over the play-by-play, its abbreviation by the line grids,
+        // where the user's own lines changed for the box say "Line Changes" instead.
+        ASSERT_TRUE(g.flow.LineChangeMade);
+        for (const bool userChanged : {true, false}) {
+            SCOPED_TRACE(userChanged ? "the user's lines changed" : "the user's lines as they were");
+            if (!userChanged) {
+                f.g().flow.LineChangeMade = false;
+                f.w.RefreshGameScreen(g);
+            }
+            EXPECT_TRUE(f.w.LineChangeLabel->isVisible());
+            EXPECT_EQ(platform::qt::toRecordText(f.w.LineChangeLabel->text()),
+                      userChanged ? std::string("Line Changes")
+                                  : platform::TrimSpaces(caller.Abbreviation) + " Line Changes");
+            EXPECT_EQ(f.w.LineChangeLabel->styleSheet(), callerColours);
+            EXPECT_TRUE(f.w.PlayerReturnLabel->isVisible());
+            EXPECT_EQ(f.w.PlayerReturnLabel->text().toStdString(),
+                      pelvane::test::markup::kCityUtf8 + " Line Changes");
+            EXPECT_EQ(f.w.PlayerReturnLabel->styleSheet(), callerColours);
+        }
+        f.g().flow.LineChangeMade = true;
+        // Set up while the play before it is still being shown, the notice waits with the prompt
+        // for that play's end, which would hide it, and comes up with the prompt.
+        const auto holds = f.w.scoreboardHeld;
+        f.w.scoreboardHeld = [] { return true; };
+        f.w.ClearPbpPanel();
+        f.w.RefreshGameScreen(g);
+        f.w.ShowPlayEnd(gamescreen::PlayPresentation{});
+        EXPECT_FALSE(f.w.PlayerReturnLabel->isVisible());
+        f.w.scoreboardHeld = holds;
+        f.w.ShowDecisionPrompt();
+        EXPECT_TRUE(f.w.PlayerReturnLabel->isVisible());
+        EXPECT_EQ(f.w.PlayerReturnLabel->text().toStdString(),
+                  pelvane::test::markup::kCityUtf8 + " Line Changes");
+        EXPECT_EQ(f.w.PlayerReturnLabel->styleSheet(), callerColours);
+        // A later play's note of players back from the box reads plainly again.
+        gamescreen::PlayPresentation back;
+        back.returnNote = "Holm returns";
+        f.w.ShowPlayEnd(back);
+        EXPECT_TRUE(f.w.PlayerReturnLabel->styleSheet().isEmpty());
         // "Continue" plays the call that waited, with the side that made it; a defenceman's
         // place the user left empty stops it first, and the user is told what to mend.
         const int plays = g.flow.PlayNumber;
@@ -69,6 +112,7 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
         f.w.ContinueCommand->click();
         ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         EXPECT_GT(g.flow.PlayNumber, plays);
+        EXPECT_TRUE(f.w.LineChangeLabel->styleSheet().isEmpty()) << "the box's colours stayed";
     }
 }
 

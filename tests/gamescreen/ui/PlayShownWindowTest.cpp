@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -221,10 +222,13 @@ TEST(PlayShownWindow, TheNoteOnPlayersBackShowsOnlyWithThePlayThatBroughtThemBac
 }
 
 // A game tied into sudden-death overtime, watched: a goal ends it with time left, and the board
-// and the play's header keep the clock where the goal stopped it once the play has been shown.
+// and the play's header keep the clock where the goal stopped it once the play has been shown;
+// a game the overtime left tied goes to the shootout, whose board reads "0:00" whatever time
+// the overtime's clock held. Each seed's game is told by what decided it: the overtime's one
+// goal, or the shootout's goals.
 TEST(PlayShownWindow, AnOvertimeGoalLeavesTheClockWhereItStoppedTheGame) {
-    bool ended = false;
-    for (std::uint64_t seed = 2043; seed < 2053 && !ended; ++seed) {
+    bool overtimeGoal = false, shootout = false;
+    for (std::uint64_t seed = 2033; seed < 2053 && !(overtimeGoal && shootout); ++seed) {
         SCOPED_TRACE(seed);
         Shown f(seed, {"", "C", "C"}, [](engine::Game& g) {
             g.clock.CurrentPeriod = 4;
@@ -234,17 +238,35 @@ TEST(PlayShownWindow, AnOvertimeGoalLeavesTheClockWhereItStoppedTheGame) {
         f.s.league.Rules.LeagueRules.OvertimeLength = 5;
         for (int n = 0; n < 40000 && !f.game->gameOver(); ++n) f.move();
         ASSERT_TRUE(f.game->gameOver());
-        if (f.g().clock.CurrentPeriod != 4 || f.g().clock.PeriodSecondsLeft <= 0)
-            continue;  // no goal in time
-        ended = true;
-        ASSERT_NE(f.g().score.SideScores[1], f.g().score.SideScores[2]);
-        const std::string clock = platform::TrimSpaces(gamescreen::ClockText(f.g()));
+        const engine::Game& g = f.g();
+        const auto& overtime = g.endStage.GoalsByPeriod[4];
+        const int shootoutGoals = g.flow.ShootoutGoals[1] + g.flow.ShootoutGoals[2];
+        if (g.flow.PlaySituation == engine::Word::Shootout) {
+            if (shootout) continue;
+            shootout = true;
+            EXPECT_EQ(overtime[1] + overtime[2], 0);
+            EXPECT_GT(shootoutGoals, 0);
+            EXPECT_EQ(g.score.SideScores[1], g.score.SideScores[2]);
+            EXPECT_EQ(f.w.ClockLabel->text().toStdString(), "0:00");
+            EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+            continue;
+        }
+        if (overtimeGoal) continue;
+        overtimeGoal = true;
+        // The overtime's one goal, and no shootout.
+        ASSERT_EQ(g.clock.CurrentPeriod, 4);
+        ASSERT_EQ(overtime[1] + overtime[2], 1);
+        ASSERT_EQ(shootoutGoals, 0);
+        ASSERT_EQ(std::abs(g.score.SideScores[1] - g.score.SideScores[2]), 1);
+        ASSERT_GT(g.clock.PeriodSecondsLeft, 0);
+        const std::string clock = platform::TrimSpaces(gamescreen::ClockText(g));
         ASSERT_NE(clock, "0:00");
         EXPECT_EQ(f.w.ClockLabel->text().toStdString(), clock);
         EXPECT_EQ(f.w.ExtraPbpHeader->text().trimmed().toStdString(), clock);
         EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
     }
-    EXPECT_TRUE(ended) << "no seed ended its overtime with a goal";
+    EXPECT_TRUE(overtimeGoal) << "no seed ended its overtime with a goal";
+    EXPECT_TRUE(shootout) << "no seed went to the shootout";
 }
 
 }  // namespace

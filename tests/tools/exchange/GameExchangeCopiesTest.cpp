@@ -76,11 +76,23 @@ bool beatenBeforeHisFirstSave(const season::StoredGame& g) {
     return false;
 }
 
+// A player thrown out of a game without a game misconduct: the first brawler of his side, whose
+// misconduct ends as an ejection but counts as a misconduct.
+bool brawlerThrownOut(const season::StoredGame& g) {
+    for (std::size_t s = 1; s <= 2; ++s)
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(core::kSideSlots); ++k)
+            if (g.GameEjections[s][k] >= 1 && g.GameGameMisconducts[s][k] == 0 &&
+                g.GameMisconducts[s][k] >= 1)
+                return true;
+    return false;
+}
+
 // The seeds of the games, each for what its games hold besides goals, saves and injuries.
 struct ExchangeSeed {
     std::uint32_t seed;
-    bool timedMisconduct;        // a timed misconduct, which ends a run of games without one here only
-    bool beatenBeforeFirstSave;  // a goalie beaten before his first save of a game
+    bool timedMisconduct;           // a timed misconduct, which ends a run of games without one here only
+    bool beatenBeforeFirstSave;     // a goalie beaten before his first save of a game
+    bool brawlerThrownOut = false;  // a brawler thrown out, with a misconduct and no game misconduct
 };
 
 class GameExchangeCopies : public ::testing::TestWithParam<ExchangeSeed> {};
@@ -143,6 +155,12 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
         ASSERT_TRUE(std::any_of(first.PlayedGames.begin(), first.PlayedGames.end(), [&](const auto& played) {
             const auto g = season::LoadBoxScoreFile(a, played.BoxFile);
             return g && beatenBeforeHisFirstSave(*g);
+        }));
+    }
+    if (param.brawlerThrownOut) {
+        ASSERT_TRUE(std::any_of(first.PlayedGames.begin(), first.PlayedGames.end(), [&](const auto& played) {
+            const auto g = season::LoadBoxScoreFile(a, played.BoxFile);
+            return g && brawlerThrownOut(*g);
         }));
     }
     // The games hurt players and left highlights: the files below have lines to agree on.
@@ -280,6 +298,7 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261220, true, false},
-                                           ExchangeSeed{20261225, false, true}));
+                                           ExchangeSeed{20261225, false, true},
+                                           ExchangeSeed{20263173, false, false, true}));
 
 }  // namespace

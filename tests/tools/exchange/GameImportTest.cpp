@@ -465,43 +465,62 @@ TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
     EXPECT_EQ(stored(homeStarter).Stats[1].Ties, starterBefore);
 }
 
-// Through the import window: a player thrown out with a game misconduct in the other copy's game
-// counts it in his season and his team's total, as a game played here would; the rest do not.
+// Through the import window: a game misconduct counts in the player's season and his team's
+// total as the copy that played the game counted it. A brawler thrown out counted a misconduct
+// there, not a game misconduct, though he was ejected as well; a file from before the counts
+// were kept has only the ejection marks, and each of them counts as a game misconduct.
 TEST_F(GameImportTest, AGameMisconductCountsForThePlayerAndHisTeam) {
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;
-    season::StoredGame g = scheduled(1, 2, 1);
-    g.GameEjections[1][3] = 1;
-    g.GameEjections[2][5] = 1;
-    const int visitor = g.SideTeam[1], home = g.SideTeam[2];
-    const int players[] = {fx.rosterPlayer(visitor, 3), fx.rosterPlayer(home, 5), fx.rosterPlayer(home, 6)};
-    const int added[] = {1, 1, 0};
-    auto misconducts = [this](int number) {
-        return league().Players.at(static_cast<std::size_t>(number)).ReplayGameMisconducts;
+    struct Case {
+        bool kept;
+        int index;               // the schedule game
+        std::array<int, 3> gms;  // game misconducts added: the fighter, the brawler, a teammate
+        int homeAdded;           // to the brawler's team's total
     };
-    auto teamTotal = [this](int team) {
-        return platform::getI16(league().Teams.at(static_cast<std::size_t>(team)).raw.data(), 1122);
-    };
-    int before[3];
-    for (int i = 0; i < 3; ++i) before[i] = misconducts(players[i]);
-    const int visitorBefore = teamTotal(visitor), homeBefore = teamTotal(home);
-    writeExchange("thrown.HKX", {g});
+    for (const Case& c : {Case{true, 1, {1, 0, 0}, 0}, Case{false, 2, {1, 1, 0}, 1}}) {
+        SCOPED_TRACE(c.kept ? "kept" : "file from before");
+        season::StoredGame g = scheduled(c.index, 2, 1);
+        g.HasGameMisconductCounts = true;
+        g.GameEjections[1][3] = 1;  // a fighter's game misconduct
+        g.GameGameMisconducts[1][3] = 1;
+        g.GameEjections[2][5] = 1;  // the first brawler of his side, thrown out
+        g.GameMisconducts[2][5] = 1;
+        const int visitor = g.SideTeam[1], home = g.SideTeam[2];
+        const int players[] = {fx.rosterPlayer(visitor, 3), fx.rosterPlayer(home, 5),
+                               fx.rosterPlayer(home, 6)};
+        auto teamTotal = [this](int team) {
+            return platform::getI16(league().Teams.at(static_cast<std::size_t>(team)).raw.data(), 1122);
+        };
+        core::PlayerRecord before[3];
+        for (int i = 0; i < 3; ++i) before[i] = stored(players[i]);
+        const int visitorBefore = teamTotal(visitor), homeBefore = teamTotal(home);
+        const fs::path file = writeExchange("thrown.HKX", {g});
+        if (!c.kept) {
+            platform::Bytes bytes = platform::readWholeFile(file);
+            bytes[8419] = 0;
+            platform::writeFileAtomic(file, bytes);
+        }
 
-    platform::qt::LookInPlaces places;
-    places.LeagueFolder = tmp.path();
-    tools::ui::ImportGamesWindow w(*import, places, [] {});
-    w.onActivated();
-    ASSERT_EQ(w.files(), std::vector<std::string>{"thrown.HKX"});
-    w.onImportGridClicked(1, 0);
-    w.onBeginImportClicked();
-    ASSERT_EQ(w.LastRun.files.size(), 1u);
-    ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(stored(players[i]).ReplayGameMisconducts, before[i] + added[i]) << "player " << players[i];
-        EXPECT_EQ(stored(players[i]).GameGameMisconducts, added[i]) << "player " << players[i];
+        platform::qt::LookInPlaces places;
+        places.LeagueFolder = tmp.path();
+        tools::ui::ImportGamesWindow w(*import, places, [] {});
+        w.onActivated();
+        ASSERT_EQ(w.files(), std::vector<std::string>{"thrown.HKX"});
+        w.onImportGridClicked(1, 0);
+        w.onBeginImportClicked();
+        ASSERT_EQ(w.LastRun.files.size(), 1u);
+        ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(players[i]);
+            const core::PlayerRecord after = stored(players[i]);
+            EXPECT_EQ(after.ReplayGameMisconducts, before[i].ReplayGameMisconducts + c.gms[i]);
+            EXPECT_EQ(after.GameGameMisconducts, c.gms[i]);
+            EXPECT_EQ(after.ReplayMisconducts, before[i].ReplayMisconducts + (i == 1 ? 1 : 0));
+        }
+        EXPECT_EQ(teamTotal(visitor), visitorBefore + 1);
+        EXPECT_EQ(teamTotal(home), homeBefore + c.homeAdded);
     }
-    EXPECT_EQ(teamTotal(visitor), visitorBefore + 1);
-    EXPECT_EQ(teamTotal(home), homeBefore + 1);
 }
 
 // Through the import window: a match penalty and the games of suspension drawn in the game count
