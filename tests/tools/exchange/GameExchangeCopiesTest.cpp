@@ -299,6 +299,6 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261220, true, false},
                                            ExchangeSeed{20261225, false, true},
-                                           ExchangeSeed{20263173, false, false, true}));
+                                           ExchangeSeed{20263405, false, false, true}));
 
 }  // namespace
