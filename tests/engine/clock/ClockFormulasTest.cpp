@@ -570,7 +570,8 @@ TEST(PlayTime, TheClocksEndThePenaltysEndAndTheAttackTime) {
 
 // The last seconds of a period: a play that would reach 0 stops 1 to 3 seconds short, and one
 // that would so stop at or below 0 runs out the period; a play shorter than the seconds left keeps
-// its time. A time typed in manual entry counts, at most the seconds left, whatever the result.
+// its time. A time typed in manual entry counts in whole seconds, at most the seconds left,
+// whatever the result.
 // 1500 seeds; shares within 0.05.
 TEST(PlayTime, TheLastSecondsOfAPeriod) {
     struct Case {
@@ -618,6 +619,13 @@ TEST(PlayTime, TheLastSecondsOfAPeriod) {
         g.flow.PlayResult = result;
         ctx.clock.ComputePlayTime(ctx);
         EXPECT_EQ(g.clock.PlayTime, 30) << engine::Text(result);
+    }
+    // A typed time counts its whole seconds, a fraction of one too: it takes none.
+    const std::pair<double, double> typed[] = {{12.7, 12}, {0.5, 0}, {29.9, 29}};
+    for (const auto& [seconds, taken] : typed) {
+        g.marks.ManualPlaySeconds = seconds;
+        ctx.clock.ComputePlayTime(ctx);
+        EXPECT_EQ(g.clock.PlayTime, taken) << seconds;
     }
 }
 
