@@ -277,6 +277,135 @@ TEST(PlayBox, AnInjuryOnThePlayCallsALineChangeForBothSides) {
     }
 }
 
+// In the neutral zone a computer side (or a human side whose lines change by themselves) sends
+// out a change for a player at 60 energy or within 7 of his pull level, a forward 60 or a
+// defenceman 70 into his shift (15 more for each of 1969, 1964 and 1959 or earlier), or a close
+// game's last three minutes; a blowout's last half minute calls none. With the strengths uneven
+// the call is dropped one time in two, and always while the side with the puck is the short one,
+// unless the play before was a clear. The share of 200 seeds that change the side with the puck.
+TEST(PlayBox, TiredOrLongShiftPlayersCallALineChange) {
+    struct CountingLines : engine::LineService {
+        std::vector<int> sides;
+        void ChangeLines(GameContext&, int side) override { sides.push_back(side); }
+    };
+    using Set = std::function<void(Game&)>;
+    auto tired = [](Game& g) { g.energy.PlayerEnergy[1][7] = 50; };
+    auto late = [](Game& g, int seconds, int goals1, int goals2) {
+        g.clock.CurrentPeriod = 3;
+        g.clock.PeriodSecondsLeft = seconds;
+        g.score.SideScores = {0, goals1, goals2};
+    };
+    const struct {
+        const char* name;
+        Set set;
+        double share;
+    } cases[] = {
+        {"fresh players stay", [](Game&) {}, 0},
+        {"a defenceman 70 into his shift", [](Game& g) { g.energy.ShiftFatigue[1][17] = 70; }, 1},
+        {"a defenceman 69 into it", [](Game& g) { g.energy.ShiftFatigue[1][17] = 69; }, 0},
+        {"a 1962 defenceman at 99",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].BaseYear = 1962;
+             g.energy.ShiftFatigue[1][17] = 99;
+         },
+         0},
+        {"a 1962 defenceman at 100",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].BaseYear = 1962;
+             g.energy.ShiftFatigue[1][17] = 100;
+         },
+         1},
+        {"a 1955 defenceman at 114",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].BaseYear = 1955;
+             g.energy.ShiftFatigue[1][17] = 114;
+         },
+         0},
+        {"a forward 60 into his shift", [](Game& g) { g.energy.ShiftFatigue[1][7] = 60; }, 1},
+        {"a forward 59 into it", [](Game& g) { g.energy.ShiftFatigue[1][7] = 59; }, 0},
+        {"a goalie's long shift", [](Game& g) { g.energy.ShiftFatigue[1][19] = 200; }, 0},
+        {"a forward at 60 energy", [](Game& g) { g.energy.PlayerEnergy[1][7] = 60; }, 1},
+        {"a forward at 61", [](Game& g) { g.energy.PlayerEnergy[1][7] = 61; }, 0},
+        {"a forward at 61 within 7 of his pull level",
+         [](Game& g) {
+             g.energy.PlayerEnergy[1][7] = 61;
+             g.Sides.SidePlayers[1][7].PullWhenFatigueBelow = 54;
+         },
+         1},
+        {"a tired goalie", [](Game& g) { g.energy.PlayerEnergy[1][19] = 60; }, 1},
+        {"a close game's last three minutes", [&](Game& g) { late(g, 180, 1, 2); }, 1},
+        {"a close game with 3:01 left", [&](Game& g) { late(g, 181, 1, 2); }, 0},
+        {"a blowout's last half minute",
+         [&](Game& g) {
+             late(g, 30, 0, 2);
+             tired(g);
+         },
+         0},
+        {"a human side",
+         [&](Game& g) {
+             g.Sides.SideControl[1] = "H";
+             tired(g);
+         },
+         0},
+        {"a human side whose lines change by themselves",
+         [&](Game& g) {
+             g.Sides.SideControl[1] = "H";
+             g.tactics.AutoLinesAlways[1] = 1;
+             tired(g);
+         },
+         1},
+        {"in the offensive zone",
+         [&](Game& g) {
+             g.flow.PlaySituation = Word::OffenseZone;
+             tired(g);
+         },
+         0},
+        {"the defensive zone",
+         [&](Game& g) {
+             g.flow.PlaySituation = Word::DefenseZone;
+             tired(g);
+         },
+         1},
+        {"on the power play",
+         [&](Game& g) {
+             g.ice.SkatersOnIce = {0, 5, 4};
+             tired(g);
+         },
+         0.5},
+        {"short-handed with the puck",
+         [&](Game& g) {
+             g.ice.SkatersOnIce = {0, 4, 5};
+             tired(g);
+         },
+         0},
+        {"short-handed with the puck after a clear",
+         [&](Game& g) {
+             g.ice.SkatersOnIce = {0, 4, 5};
+             g.flow.PreviousResult = Word::Clear;
+             tired(g);
+         },
+         0.5},
+    };
+    const int seeds = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int changed = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            pelvane::test::LinesFixture f(static_cast<std::uint64_t>(seed));
+            Game& g = *f.game;
+            g.Sides.SideControl = {"", "C", "H"};
+            g.ice.SkatersOnIce = {0, 5, 5};
+            c.set(g);
+            CountingLines lines;
+            f.services.lines = &lines;
+            GameContext ctx = f.ctx();
+            ctx.clock.SetPlayBox(ctx);
+            changed += !lines.sides.empty() && lines.sides.front() == 1;
+        }
+        EXPECT_NEAR(static_cast<double>(changed) / seeds, c.share, 0.1);
+    }
+}
+
 TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
     for (int caller : {1, 2}) {
         pelvane::test::LinesFixture f;
