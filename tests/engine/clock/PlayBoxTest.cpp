@@ -141,6 +141,37 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
              pulled(g);
          },
          0, 19},
+        {"the opponent scoring again brings him back",
+         [&](Game& g, auto& f) {
+             late(g, f, 50, 0, 3);
+             pulled(g);
+         },
+         0, 19},
+        {"the other side rushing: a pulled goalie stays off even in a tied game",
+         [&](Game& g, auto& f) {
+             late(g, f, 50, 2, 2);
+             pulled(g);
+             g.flow.PlaySituation = Word::Rush;
+             g.flow.PuckSide = 2;
+             g.flow.DefendingSide = 1;
+         },
+         1, -1},
+        {"the other side rushing: no pull",
+         [&](Game& g, auto& f) {
+             late(g, f, 80, 1, 2);
+             g.flow.PlaySituation = Word::Rush;
+             g.flow.PuckSide = 2;
+             g.flow.DefendingSide = 1;
+         },
+         0, 19},
+        {"a period's first faceoff puts a human side's goalie back",
+         [&](Game& g, auto&) {
+             g.Sides.SideControl = {"", "H", "C"};
+             g.clock.CurrentPeriod = 2;
+             g.clock.PeriodSecondsLeft = 1200;
+             pulled(g);
+         },
+         0, 19},
         {"a faceoff in the own zone brings him back",
          [&](Game& g, auto& f) {
              late(g, f, 50, 1, 2);
@@ -193,6 +224,92 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
     GameContext ctx = f.ctx();
     ctx.clock.SetPlayBox(ctx);
     for (int pos = 1; pos <= 6; ++pos) EXPECT_NE(g.ice.OnIceSlots[1][pos], 8);
+}
+
+// At the end of an overtime period nobody keeps an extra attacker, the one on the ice included,
+// and the goalie is back in net.
+TEST(PlayBox, AnOvertimePeriodsEndTakesTheExtraAttackersOff) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    g.Sides.SideControl = {"", "H", "H"};
+    g.clock.CurrentPeriod = 4;
+    g.clock.PeriodSecondsLeft = 0;
+    g.ice.ExtraAttacker[1] = 1;
+    g.ice.ExtraAttackerOnIce[1] = 1;
+    g.ice.OnIceSlots[1][6] = 4;
+    GameContext ctx = f.ctx();
+    ctx.clock.SetPlayBox(ctx);
+    EXPECT_EQ(g.ice.ExtraAttacker[1], 0);
+    EXPECT_EQ(g.ice.ExtraAttackerOnIce[1], 0);
+    EXPECT_EQ(g.ice.OnIceSlots[1][6], 19);
+}
+
+// The game plan's shadows against this opponent are loaded at the first decision point of the
+// game, and only then: a pairing set on the game screen afterwards stays.
+TEST(PlayBox, TheGamePlansShadowsAreLoadedOnce) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    core::GamePlanRecord& plan = f.league.Plans[1];
+    plan.ShadowOpponents = {0, 2, 5, 0, 0};  // strategy 2 is against team 2
+    plan.ShadowOffence[1] = 3;               // shadow 1, strategy 2
+    plan.ShadowDefence[1] = 14;
+    plan.ShadowOffence[6] = 7;  // shadow 2, strategy 2: no defender, not loaded
+    plan.ShadowOffence[2] = 9;  // strategy 3, another opponent
+    plan.ShadowDefence[2] = 15;
+    GameContext ctx = f.ctx();
+    ctx.clock.SetPlayBox(ctx);
+    EXPECT_EQ(g.marks.ShadowTargets[1][1], 3);
+    EXPECT_EQ(g.marks.ShadowPlayers[1][1], 14);
+    EXPECT_EQ(g.marks.ShadowTargets[2][1], 0);
+    EXPECT_EQ(g.marks.ShadowTargets[1][2], 0);
+    g.marks.ShadowTargets[1][1] = 5;
+    ctx.clock.SetPlayBox(ctx);
+    EXPECT_EQ(g.marks.ShadowTargets[1][1], 5);
+}
+
+// A goal logged before its play's clock was known takes the clock of the entry after it; a shot
+// logged so keeps its dashes, and the first entry has no entry before it to mend.
+TEST(PlayBox, ALoggedGoalTakesTheClockOfTheEntryAfterIt) {
+    const struct {
+        engine::PlayLogKind kind;
+        int index;
+        const char* clock;  // of entry 1 afterwards
+    } cases[] = {{engine::PlayLogKind::Goal, 2, "12:34"},
+                 {engine::PlayLogKind::DeflectedGoal, 2, "12:34"},
+                 {engine::PlayLogKind::Shot, 2, "-----"},
+                 {engine::PlayLogKind::Goal, 1, "-----"}};
+    for (const auto& c : cases) {
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.log.PlayLog[1].SetKind(c.kind);
+        g.log.PlayLog[1].Clock = "-----";
+        g.log.PlayLog[2].Clock = "12:34";
+        g.log.PlayLogIndex = c.index;
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        EXPECT_EQ(g.log.PlayLog[1].Clock.view(), c.clock) << static_cast<int>(c.kind) << " " << c.index;
+    }
+}
+
+// A side that iced the puck may not change, unless the league allows changes on icing or the
+// play called a penalty.
+TEST(PlayBox, TheIcingLockHoldsUnlessTheRulesOrAPenaltyLiftIt) {
+    const struct {
+        int rule;
+        Word previous;
+        int locked;
+    } cases[] = {{0, Word::Clear, 1}, {1, Word::Clear, 0}, {0, Word::Penalty, 0}};
+    for (const auto& c : cases) {
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.Sides.SideControl = {"", "H", "H"};
+        f.league.Rules.LeagueRules.LineChangesOnIcing = static_cast<std::uint8_t>(c.rule);
+        g.flow.PreviousResult = c.previous;
+        g.incident.IcingLineLock = {0, 1, 0};
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        EXPECT_EQ(g.incident.IcingLineLock[1], c.locked) << c.rule << " " << engine::Text(c.previous);
+    }
 }
 
 // A human side in its own zone with fresh players, a middling potential and a level game early
