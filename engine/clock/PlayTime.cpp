@@ -6,6 +6,7 @@
 #include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "platform/Numbers.h"
 
 namespace engine {
 
@@ -48,8 +49,10 @@ void ComputePlayTime(GameContext& ctx) {
         P = 0;
         return;
     }
+    // A typed time counts in whole seconds, at most the seconds left.
     if (g.modes.ManualEntry && g.marks.ManualPlaySeconds > 0) {
-        P = std::min(g.marks.ManualPlaySeconds, static_cast<int>(g.clock.PeriodSecondsLeft));
+        P = std::min(static_cast<double>(platform::IntPart(g.marks.ManualPlaySeconds)),
+                     static_cast<double>(g.clock.PeriodSecondsLeft));
         return;
     }
 

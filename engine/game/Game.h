@@ -528,7 +528,7 @@ struct ResolutionMarks {
     PerPosition<int> PenalizedOnIce{};  // 1 at the on-ice positions that take the penalty
     int ManualPenaltyEvent = 0;         // the entered penalty's kind (0, 1, 2)
     int ManualShotLocation = 0;
-    int ManualPlaySeconds = 0;            // the entered play's time; 0 leaves it to the clock
+    double ManualPlaySeconds = 0;         // the entered play's time as typed; 0 leaves it to the clock
     Word ManualClearZone = Word::Empty;   // an entered clear's end: DefenseZone, or Icing
     int ManualShootoutResult = 0;         // an entered shootout attempt: 1 goal, 2 saved, 0 none
     std::array<int, 2> PlayStartSides{};  // [0] puck side, [1] defending side as the play began

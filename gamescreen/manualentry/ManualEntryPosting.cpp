@@ -313,7 +313,8 @@ void SetManualEntryInputs(ManualEntryPanelState& p, engine::GameContext& ctx) {
     g.resolution.ManualTurnoverKind = Word::Empty;
     g.marks.ManualClearZone = Word::Empty;
     p.ManualEntryTimeUnchanged = postingNumberOf(p.timeText) == postingNumberOf(ctx.rules().ManualEntryTime);
-    g.marks.ManualPlaySeconds = std::max(0, postingNumberOf(p.timeText));
+    // The typed figure itself: a time under a second is still a time typed, and takes none.
+    g.marks.ManualPlaySeconds = std::max(0.0, platform::LeadingNumber(platform::TrimSpaces(p.timeText)));
     p.visible = false;
     p.ManualEntryLogLines.fill({});
     p.ManualEntryLogSides.fill(0);

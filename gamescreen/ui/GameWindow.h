@@ -193,7 +193,8 @@ public:
     void ShowClickToShoot();
     void HideClickToShoot();
     // The keys go to the game's commands again: the hidden key list takes the focus, while the
-    // window is shown and the game runs with nobody zooming.
+    // window is shown and the game runs with nobody zooming. Hidden, or under the preferences or
+    // the game teams window, the window turns the key list off instead.
     void FocusKeyPressList();
     // A network game whose decision is the other machine's: the window's commands wait.
     bool OtherMachineDecides() const;

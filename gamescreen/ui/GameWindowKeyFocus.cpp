@@ -1,6 +1,7 @@
 // The game window's keyboard: the hidden key list that holds the focus while a decision is
 // pending, so that the number keys reach the game's key commands, and the coaching lists that
 // take the focus while the user chooses from them and give it back once a choice is stored.
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -39,13 +40,32 @@ void GameWindow::watchCoachListFocus() {
         connect(box, &QComboBox::activated, this, [this] { FocusKeyPressList(); });
 }
 
+namespace {
+
+// The preferences window and the game teams window take the keyboard while they stand over a
+// game; the game's number keys must not reach its commands meanwhile.
+bool KeysTakenByAnotherWindow() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->objectName() == QLatin1String("HKGAMEsetup") ||
+                               w->objectName() == QLatin1String("HKGameTeams2008")))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void GameWindow::FocusKeyPressList() {
     const engine::Game* game = lastGame_;
-    if (game == nullptr || !game->Sides.GameInProgress || !isVisible()) return;
+    if (game == nullptr || !game->Sides.GameInProgress) return;
+    if (!isVisible() || KeysTakenByAnotherWindow()) {
+        KeyPressList->setEnabled(false);
+        return;
+    }
     if (game->flow.GameOver || game->modes.FastMode == 1 || game->modes.ZoomTarget != engine::Word::None)
         return;
     if (KeyPressList->count() == 0) return;
     KeyPressList->setCurrentRow(0);
+    KeyPressList->setEnabled(true);
     KeyPressList->setFocus(Qt::OtherFocusReason);
 }
 

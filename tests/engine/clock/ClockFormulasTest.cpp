@@ -1,4 +1,4 @@
-// Formulas of the clock's stages that a whole game hides: the shot calibration's direction, the
+// Formulas of the clock's stages that a whole game hides: the shot calibration's direction and noise, the
 // play time of hand-entered injuries and of small draft leagues, and the whole-number fatigue.
 #include <gtest/gtest.h>
 
@@ -106,6 +106,38 @@ TEST(ShotCalibration, TheComparisonDrawsItsDiceWhateverTheirAnswer) {
 
 // In manual entry an injury takes no time, whether it is the result or a player picked as hurt,
 // and nothing else of the play time is worked out.
+// Without an acting player to compare, the level is the noise alone: 5, or 4 one time in
+// three, moved by the difference of two dice of three one time in three, again one time in five
+// and again one time in seven, held within 1..9. The share of each level over 20000 seeds
+// (within 0.012, four standard errors of the largest); a network client keeps the level the host
+// sent, and one out of range is taken as 5.
+TEST(ShotCalibration, TheNoiseAloneWithoutAnActingPlayer) {
+    Env env;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    const double shares[10] = {0, 0.0039, 0.0248, 0.0803, 0.2867, 0.4561, 0.0988, 0.0433, 0.0048, 0.0012};
+    std::array<int, 10> counts{};
+    const int seeds = 20000;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        env.dice.Seed(static_cast<std::uint64_t>(seed));
+        g.ice.ActingSlot = 0;
+        engine::SetShotCalibration(ctx);
+        const int level = g.marks.ShotCalibration[0];
+        ASSERT_TRUE(level >= 1 && level <= 9) << level;
+        ++counts[static_cast<std::size_t>(level)];
+    }
+    for (std::size_t level = 1; level <= 9; ++level)
+        EXPECT_NEAR(static_cast<double>(counts[level]) / seeds, shares[level], 0.012) << level;
+
+    g.start.NetClient = true;
+    const int sent[][2] = {{7, 7}, {1, 1}, {12, 5}, {0, 5}};
+    for (const auto& c : sent) {
+        g.marks.ShotCalibration[0] = c[0];
+        engine::SetShotCalibration(ctx);
+        EXPECT_EQ(g.marks.ShotCalibration[0], c[1]) << c[0];
+    }
+}
+
 TEST(PlayTime, AnInjuryEnteredByHandTakesNoTime) {
     struct Case {
         bool manual;
@@ -570,7 +602,8 @@ TEST(PlayTime, TheClocksEndThePenaltysEndAndTheAttackTime) {
 
 // The last seconds of a period: a play that would reach 0 stops 1 to 3 seconds short, and one
 // that would so stop at or below 0 runs out the period; a play shorter than the seconds left keeps
-// its time. A time typed in manual entry counts, at most the seconds left, whatever the result.
+// its time. A time typed in manual entry counts in whole seconds, at most the seconds left,
+// whatever the result.
 // 1500 seeds; shares within 0.05.
 TEST(PlayTime, TheLastSecondsOfAPeriod) {
     struct Case {
@@ -618,6 +651,13 @@ TEST(PlayTime, TheLastSecondsOfAPeriod) {
         g.flow.PlayResult = result;
         ctx.clock.ComputePlayTime(ctx);
         EXPECT_EQ(g.clock.PlayTime, 30) << engine::Text(result);
+    }
+    // A typed time counts its whole seconds, a fraction of one too: it takes none.
+    const std::pair<double, double> typed[] = {{12.7, 12}, {0.5, 0}, {29.9, 29}};
+    for (const auto& [seconds, taken] : typed) {
+        g.marks.ManualPlaySeconds = seconds;
+        ctx.clock.ComputePlayTime(ctx);
+        EXPECT_EQ(g.clock.PlayTime, taken) << seconds;
     }
 }
 

@@ -145,6 +145,29 @@ TEST(EndOfGame, GameOverLineAndOpeningWords) {
     }
 }
 
+// The shootout's "Game Over": the side with more shootout goals is given one goal more, side 2
+// when they are level; the side named first is the one ahead with its shootout goals counted.
+TEST(EndOfGame, TheShootoutsWinnerIsGivenAGoal) {
+    const struct {
+        int visitorShootout, homeShootout;
+        const char* spoken;
+    } cases[] = {
+        {2, 1, " at the end of overtime , the score ,  Hathermouth  3 ,  Cindervale  2 , "},
+        {0, 2, " at the end of overtime , the score ,  Cindervale  3 ,  Hathermouth  2 , "},
+        {1, 1, " at the end of overtime , the score ,  Hathermouth  2 ,  Cindervale  3 , "},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        g.clock.CurrentPeriod = 4;
+        g.score.SideScores = {0, 2, 2};
+        g.flow.ShootoutGoals = {0, c.visitorShootout, c.homeShootout};
+        GameContext ctx = env.context();
+        engine::AddGameOverLine(ctx, false);
+        EXPECT_EQ(g.narration.SpokenScoreSummary, c.spoken) << c.visitorShootout << "-" << c.homeShootout;
+    }
+}
+
 // The period's end may have told the end of the game with its own spoken score: no second line,
 // and the shots and stars follow that score. A game decided in a shootout was told by the
 // shootout: nothing is added, yet it is posted.

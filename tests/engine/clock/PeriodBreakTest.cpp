@@ -55,6 +55,52 @@ TEST(PeriodBreak, HurtPlayersAreBackForTheNextPeriod) {
     }
 }
 
+// What a break between regulation periods sets: the expired clock noted, the next period's
+// opening faceoff at full strength with no call or result left over, the extra attacker off and
+// the goalie back in an empty net, and every player of the side's own team rested.
+TEST(PeriodBreak, TheNextPeriodStartsAtFullStrengthRestedWithTheGoalieBack) {
+    Env env;
+    Game& g = *env.game;
+    g.flow.StrengthText = "6-5";
+    g.flow.PlayCall = Word::Shoot;
+    g.flow.PlayResult = Word::Save;
+    g.ice.ExtraAttacker[1] = 1;
+    g.ice.ExtraAttackerOnIce[1] = 1;
+    g.ice.OnIceSlots[1][6] = 0;
+    g.ice.CurrentGoalies[1] = 19;
+    g.Sides.RestedEnergy[2][7] = 93;
+    g.energy.PlayerEnergy[2][7] = 40;
+    g.energy.ShiftFatigue[2][7] = 55;
+    GameContext ctx = env.ctx();
+    env.runOutPeriod(ctx);
+    EXPECT_TRUE(g.clock.PeriodExpired);
+    EXPECT_EQ(g.clock.CurrentPeriod, 2);
+    EXPECT_EQ(g.clock.PeriodSecondsLeft, 1200);
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
+    EXPECT_EQ(g.flow.StrengthText, "5-5");
+    EXPECT_EQ(g.flow.PlayCall, Word::Empty);
+    EXPECT_EQ(g.flow.PlayResult, Word::Empty);
+    EXPECT_EQ(g.ice.ExtraAttacker[1], 0);
+    EXPECT_EQ(g.ice.ExtraAttackerOnIce[1], 0);
+    EXPECT_EQ(g.ice.OnIceSlots[1][6], 19);
+    EXPECT_DOUBLE_EQ(g.energy.PlayerEnergy[2][7], 93);
+    EXPECT_DOUBLE_EQ(g.energy.ShiftFatigue[2][7], 0);
+
+    // Into overtime the players are rested all the same.
+    Env level;
+    Game& o = *level.game;
+    level.league.Rules.LeagueRules.OvertimeLength = 1;
+    o.clock.CurrentPeriod = 3;
+    o.Sides.RestedEnergy[2][7] = 93;
+    o.energy.PlayerEnergy[2][7] = 40;
+    o.energy.ShiftFatigue[2][7] = 55;
+    GameContext overtime = level.ctx();
+    level.runOutPeriod(overtime);
+    ASSERT_EQ(o.clock.CurrentPeriod, 4);
+    EXPECT_DOUBLE_EQ(o.energy.PlayerEnergy[2][7], 93);
+    EXPECT_DOUBLE_EQ(o.energy.ShiftFatigue[2][7], 0);
+}
+
 // The momentum moves 0.2 toward zero at every break and stops there.
 TEST(PeriodBreak, MomentumMovesTwoTenthsTowardZero) {
     const double cases[][2] = {{-0.3, -0.1}, {-0.1, 0.0}, {0.0, 0.0}, {0.1, 0.0}, {0.45, 0.25}, {-0.5, -0.3}};

@@ -141,6 +141,37 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
              pulled(g);
          },
          0, 19},
+        {"the opponent scoring again brings him back",
+         [&](Game& g, auto& f) {
+             late(g, f, 50, 0, 3);
+             pulled(g);
+         },
+         0, 19},
+        {"the other side rushing: a pulled goalie stays off even in a tied game",
+         [&](Game& g, auto& f) {
+             late(g, f, 50, 2, 2);
+             pulled(g);
+             g.flow.PlaySituation = Word::Rush;
+             g.flow.PuckSide = 2;
+             g.flow.DefendingSide = 1;
+         },
+         1, -1},
+        {"the other side rushing: no pull",
+         [&](Game& g, auto& f) {
+             late(g, f, 80, 1, 2);
+             g.flow.PlaySituation = Word::Rush;
+             g.flow.PuckSide = 2;
+             g.flow.DefendingSide = 1;
+         },
+         0, 19},
+        {"a period's first faceoff puts a human side's goalie back",
+         [&](Game& g, auto&) {
+             g.Sides.SideControl = {"", "H", "C"};
+             g.clock.CurrentPeriod = 2;
+             g.clock.PeriodSecondsLeft = 1200;
+             pulled(g);
+         },
+         0, 19},
         {"a faceoff in the own zone brings him back",
          [&](Game& g, auto& f) {
              late(g, f, 50, 1, 2);
@@ -193,6 +224,92 @@ TEST(PlayBox, BenchAndGoalieUpkeep) {
     GameContext ctx = f.ctx();
     ctx.clock.SetPlayBox(ctx);
     for (int pos = 1; pos <= 6; ++pos) EXPECT_NE(g.ice.OnIceSlots[1][pos], 8);
+}
+
+// At the end of an overtime period nobody keeps an extra attacker, the one on the ice included,
+// and the goalie is back in net.
+TEST(PlayBox, AnOvertimePeriodsEndTakesTheExtraAttackersOff) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    g.Sides.SideControl = {"", "H", "H"};
+    g.clock.CurrentPeriod = 4;
+    g.clock.PeriodSecondsLeft = 0;
+    g.ice.ExtraAttacker[1] = 1;
+    g.ice.ExtraAttackerOnIce[1] = 1;
+    g.ice.OnIceSlots[1][6] = 4;
+    GameContext ctx = f.ctx();
+    ctx.clock.SetPlayBox(ctx);
+    EXPECT_EQ(g.ice.ExtraAttacker[1], 0);
+    EXPECT_EQ(g.ice.ExtraAttackerOnIce[1], 0);
+    EXPECT_EQ(g.ice.OnIceSlots[1][6], 19);
+}
+
+// The game plan's shadows against this opponent are loaded at the first decision point of the
+// game, and only then: a pairing set on the game screen afterwards stays.
+TEST(PlayBox, TheGamePlansShadowsAreLoadedOnce) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    core::GamePlanRecord& plan = f.league.Plans[1];
+    plan.ShadowOpponents = {0, 2, 5, 0, 0};  // strategy 2 is against team 2
+    plan.ShadowOffence[1] = 3;               // shadow 1, strategy 2
+    plan.ShadowDefence[1] = 14;
+    plan.ShadowOffence[6] = 7;  // shadow 2, strategy 2: no defender, not loaded
+    plan.ShadowOffence[2] = 9;  // strategy 3, another opponent
+    plan.ShadowDefence[2] = 15;
+    GameContext ctx = f.ctx();
+    ctx.clock.SetPlayBox(ctx);
+    EXPECT_EQ(g.marks.ShadowTargets[1][1], 3);
+    EXPECT_EQ(g.marks.ShadowPlayers[1][1], 14);
+    EXPECT_EQ(g.marks.ShadowTargets[2][1], 0);
+    EXPECT_EQ(g.marks.ShadowTargets[1][2], 0);
+    g.marks.ShadowTargets[1][1] = 5;
+    ctx.clock.SetPlayBox(ctx);
+    EXPECT_EQ(g.marks.ShadowTargets[1][1], 5);
+}
+
+// A goal logged before its play's clock was known takes the clock of the entry after it; a shot
+// logged so keeps its dashes, and the first entry has no entry before it to mend.
+TEST(PlayBox, ALoggedGoalTakesTheClockOfTheEntryAfterIt) {
+    const struct {
+        engine::PlayLogKind kind;
+        int index;
+        const char* clock;  // of entry 1 afterwards
+    } cases[] = {{engine::PlayLogKind::Goal, 2, "12:34"},
+                 {engine::PlayLogKind::DeflectedGoal, 2, "12:34"},
+                 {engine::PlayLogKind::Shot, 2, "-----"},
+                 {engine::PlayLogKind::Goal, 1, "-----"}};
+    for (const auto& c : cases) {
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.log.PlayLog[1].SetKind(c.kind);
+        g.log.PlayLog[1].Clock = "-----";
+        g.log.PlayLog[2].Clock = "12:34";
+        g.log.PlayLogIndex = c.index;
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        EXPECT_EQ(g.log.PlayLog[1].Clock.view(), c.clock) << static_cast<int>(c.kind) << " " << c.index;
+    }
+}
+
+// A side that iced the puck may not change, unless the league allows changes on icing or the
+// play called a penalty.
+TEST(PlayBox, TheIcingLockHoldsUnlessTheRulesOrAPenaltyLiftIt) {
+    const struct {
+        int rule;
+        Word previous;
+        int locked;
+    } cases[] = {{0, Word::Clear, 1}, {1, Word::Clear, 0}, {0, Word::Penalty, 0}};
+    for (const auto& c : cases) {
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.Sides.SideControl = {"", "H", "H"};
+        f.league.Rules.LeagueRules.LineChangesOnIcing = static_cast<std::uint8_t>(c.rule);
+        g.flow.PreviousResult = c.previous;
+        g.incident.IcingLineLock = {0, 1, 0};
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        EXPECT_EQ(g.incident.IcingLineLock[1], c.locked) << c.rule << " " << engine::Text(c.previous);
+    }
 }
 
 // A human side in its own zone with fresh players, a middling potential and a level game early
@@ -274,6 +391,135 @@ TEST(PlayBox, AnInjuryOnThePlayCallsALineChangeForBothSides) {
         ctx.clock.SetPlayBox(ctx);
         const std::vector<int> changed = injured ? std::vector<int>{1, 2} : std::vector<int>{};
         EXPECT_EQ(lines.sides, changed);
+    }
+}
+
+// In the neutral zone a computer side (or a human side whose lines change by themselves) sends
+// out a change for a player at 60 energy or within 7 of his pull level, a forward 60 or a
+// defenceman 70 into his shift (15 more for each of 1969, 1964 and 1959 or earlier), or a close
+// game's last three minutes; a blowout's last half minute calls none. With the strengths uneven
+// the call is dropped one time in two, and always while the side with the puck is the short one,
+// unless the play before was a clear. The share of 200 seeds that change the side with the puck.
+TEST(PlayBox, TiredOrLongShiftPlayersCallALineChange) {
+    struct CountingLines : engine::LineService {
+        std::vector<int> sides;
+        void ChangeLines(GameContext&, int side) override { sides.push_back(side); }
+    };
+    using Set = std::function<void(Game&)>;
+    auto tired = [](Game& g) { g.energy.PlayerEnergy[1][7] = 50; };
+    auto late = [](Game& g, int seconds, int goals1, int goals2) {
+        g.clock.CurrentPeriod = 3;
+        g.clock.PeriodSecondsLeft = seconds;
+        g.score.SideScores = {0, goals1, goals2};
+    };
+    const struct {
+        const char* name;
+        Set set;
+        double share;
+    } cases[] = {
+        {"fresh players stay", [](Game&) {}, 0},
+        {"a defenceman 70 into his shift", [](Game& g) { g.energy.ShiftFatigue[1][17] = 70; }, 1},
+        {"a defenceman 69 into it", [](Game& g) { g.energy.ShiftFatigue[1][17] = 69; }, 0},
+        {"a 1962 defenceman at 99",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].BaseYear = 1962;
+             g.energy.ShiftFatigue[1][17] = 99;
+         },
+         0},
+        {"a 1962 defenceman at 100",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].BaseYear = 1962;
+             g.energy.ShiftFatigue[1][17] = 100;
+         },
+         1},
+        {"a 1955 defenceman at 114",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][17].BaseYear = 1955;
+             g.energy.ShiftFatigue[1][17] = 114;
+         },
+         0},
+        {"a forward 60 into his shift", [](Game& g) { g.energy.ShiftFatigue[1][7] = 60; }, 1},
+        {"a forward 59 into it", [](Game& g) { g.energy.ShiftFatigue[1][7] = 59; }, 0},
+        {"a goalie's long shift", [](Game& g) { g.energy.ShiftFatigue[1][19] = 200; }, 0},
+        {"a forward at 60 energy", [](Game& g) { g.energy.PlayerEnergy[1][7] = 60; }, 1},
+        {"a forward at 61", [](Game& g) { g.energy.PlayerEnergy[1][7] = 61; }, 0},
+        {"a forward at 61 within 7 of his pull level",
+         [](Game& g) {
+             g.energy.PlayerEnergy[1][7] = 61;
+             g.Sides.SidePlayers[1][7].PullWhenFatigueBelow = 54;
+         },
+         1},
+        {"a tired goalie", [](Game& g) { g.energy.PlayerEnergy[1][19] = 60; }, 1},
+        {"a close game's last three minutes", [&](Game& g) { late(g, 180, 1, 2); }, 1},
+        {"a close game with 3:01 left", [&](Game& g) { late(g, 181, 1, 2); }, 0},
+        {"a blowout's last half minute",
+         [&](Game& g) {
+             late(g, 30, 0, 2);
+             tired(g);
+         },
+         0},
+        {"a human side",
+         [&](Game& g) {
+             g.Sides.SideControl[1] = "H";
+             tired(g);
+         },
+         0},
+        {"a human side whose lines change by themselves",
+         [&](Game& g) {
+             g.Sides.SideControl[1] = "H";
+             g.tactics.AutoLinesAlways[1] = 1;
+             tired(g);
+         },
+         1},
+        {"in the offensive zone",
+         [&](Game& g) {
+             g.flow.PlaySituation = Word::OffenseZone;
+             tired(g);
+         },
+         0},
+        {"the defensive zone",
+         [&](Game& g) {
+             g.flow.PlaySituation = Word::DefenseZone;
+             tired(g);
+         },
+         1},
+        {"on the power play",
+         [&](Game& g) {
+             g.ice.SkatersOnIce = {0, 5, 4};
+             tired(g);
+         },
+         0.5},
+        {"short-handed with the puck",
+         [&](Game& g) {
+             g.ice.SkatersOnIce = {0, 4, 5};
+             tired(g);
+         },
+         0},
+        {"short-handed with the puck after a clear",
+         [&](Game& g) {
+             g.ice.SkatersOnIce = {0, 4, 5};
+             g.flow.PreviousResult = Word::Clear;
+             tired(g);
+         },
+         0.5},
+    };
+    const int seeds = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int changed = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            pelvane::test::LinesFixture f(static_cast<std::uint64_t>(seed));
+            Game& g = *f.game;
+            g.Sides.SideControl = {"", "C", "H"};
+            g.ice.SkatersOnIce = {0, 5, 5};
+            c.set(g);
+            CountingLines lines;
+            f.services.lines = &lines;
+            GameContext ctx = f.ctx();
+            ctx.clock.SetPlayBox(ctx);
+            changed += !lines.sides.empty() && lines.sides.front() == 1;
+        }
+        EXPECT_NEAR(static_cast<double>(changed) / seeds, c.share, 0.1);
     }
 }
 

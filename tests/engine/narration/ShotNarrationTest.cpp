@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "NarrationFixture.h"
 #include "engine/narration/ShotNarration.h"
@@ -89,6 +90,78 @@ TEST(DescribeGoal, ClearingGoalShortPlayByPlayAndEmptyNet) {
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeGoal(ctx);
         for (int n = 1; n <= env.lines(); ++n) ASSERT_NE(env.line(n), "off the crossbar!") << seed;
+    }
+}
+
+// The goal call, read from its lines: in off the crossbar ("and in the net!", no "GOAL!") and in
+// off the post (a sound of their own), "HE SCORES!" with a trickle before it or a spot after it
+// but never both, the trickle never on a rush, one-timer, rebound, deflection or breakaway, and
+// otherwise the plain "GOAL!". 30000 seeds; shares within a third of their own size.
+TEST(DescribeGoal, TheGoalCallsComeInTheirSharesAndShapes) {
+    const std::set<std::string> spots = {"five hole!",      "glove side!",      "glove side high!",
+                                         "glove side low!", "stick side high!", "stick side low!",
+                                         "top shelf!"};
+    for (ShotKind shot : {ShotKind::Plain, ShotKind::Rush}) {
+        int crossbar = 0, post = 0, scores = 0, trickles = 0, spotted = 0, plain = 0;
+        const int seeds = 30000;
+        Env env;
+        env.game->narration.Shot = shot;
+        engine::GameContext ctx = env.ctx();
+        for (int seed = 1; seed <= seeds; ++seed) {
+            env.dice.Seed(static_cast<std::uint64_t>(seed));
+            env.game->pbp.ClearPlayLines();
+            ctx.shotNarration.DescribeGoal(ctx);
+            std::vector<std::string> call;
+            for (int n = 1; n <= env.lines(); ++n) call.push_back(env.line(n));
+            ASSERT_FALSE(call.empty()) << seed;
+            if (call[0] == "off the crossbar!") {
+                ++crossbar;
+                EXPECT_EQ(call, (std::vector<std::string>{"off the crossbar!", "and in the net!"})) << seed;
+                EXPECT_EQ(env.kind(1), 21) << seed;
+            } else if (call[0] == "off the post!") {
+                ++post;
+                EXPECT_EQ(env.kind(1), 21) << seed;
+                EXPECT_EQ(call.back(), "GOAL!") << seed;
+                ASSERT_TRUE(call.size() == 2 || call.size() == 4) << seed;
+                if (call.size() == 4) {
+                    EXPECT_EQ(call[1], "off the other post!") << seed;
+                    EXPECT_EQ(env.kind(2), 21) << seed;
+                    EXPECT_EQ(call[2], "and in the net!") << seed;
+                }
+            } else if (call[0] == "HE SCORES!" || call[0] == "trickles across the line!") {
+                ++scores;
+                const bool trickled = call[0] != "HE SCORES!";
+                trickles += trickled;
+                if (trickled) {
+                    EXPECT_EQ(shot, ShotKind::Plain) << seed;
+                    EXPECT_EQ(call, (std::vector<std::string>{"trickles across the line!", "HE SCORES!"}))
+                        << seed;
+                } else if (call.size() == 2) {
+                    ++spotted;
+                    EXPECT_TRUE(spots.count(call[1])) << seed << ": " << call[1];
+                } else {
+                    EXPECT_EQ(call.size(), 1u) << seed;
+                }
+            } else {
+                ++plain;
+                EXPECT_EQ(call.back(), "GOAL!") << seed;
+            }
+        }
+        auto near = [seeds](int count, double share) {
+            EXPECT_NEAR(static_cast<double>(count) / seeds, share, share / 3) << count;
+        };
+        SCOPED_TRACE(shot == ShotKind::Plain ? "plain shot" : "rush");
+        near(crossbar, 1.0 / 300);
+        near(post, 1.0 / 300);
+        near(scores, 21.0 / 300);
+        near(plain, 277.0 / 300);
+        if (shot == ShotKind::Plain) {
+            near(trickles, 21.0 / 300 / 50);
+            near(spotted, 21.0 / 300 * 49 / 50 / 5);
+        } else {
+            EXPECT_EQ(trickles, 0);
+            near(spotted, 21.0 / 300 / 5);
+        }
     }
 }
 

@@ -117,6 +117,25 @@ TEST(ShootoutShooterList, OffersOnlyEligibleSkatersBestFirstAndNamesTheProposedS
     EXPECT_FALSE(empty.proposedText.empty());
 }
 
+// Equal scores are left where the list's exchange sort leaves them, not in slot order: four
+// skaters scoring 1, 2, 2 and 3 in slot order come out 3, then the later 2, the earlier 2, and 1.
+TEST(ShootoutShooterList, EqualScoresComeInTheExchangeSortsOrder) {
+    Shootout f;
+    engine::Game& g = *f.game;
+    ASSERT_GE(f.skaters.size(), 4u);
+    for (int slot : f.skaters) g.participants.ShootoutShotTaken[2][at(slot)] = 1;
+    const int ratings[] = {1, 2, 2, 3};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int slot = f.skaters[k];
+        g.participants.ShootoutShotTaken[2][at(slot)] = 0;
+        f.player(slot).PenaltyShotRating = ratings[k];
+    }
+    const gamescreen::ShootoutListView list = gamescreen::FillShootoutList(g);
+    ASSERT_EQ(list.rows.size(), 4u);
+    const int expected[] = {f.skaters[3], f.skaters[2], f.skaters[1], f.skaters[0]};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(list.rows[k].slot, expected[k]) << k;
+}
+
 // A goalie's minor of side 2 served by the skater at position 2 of the unit that played.
 struct GoaliePenalty : pelvane::test::SampleGame {
     GoaliePenalty() {

@@ -193,12 +193,18 @@ TEST(ManualEntryPosting, ASavesPossessionLineAndTheTimeBoxAgainstTheDefault) {
             << k.possession;
         EXPECT_EQ(e.panel.ManualEntryLogSides[2], k.side) << k.possession;
     }
-    // The entered time against the league's default play time, by their numbers.
+    // The entered time against the league's default play time, by their numbers; the play takes
+    // the typed figure, a fraction of a second too.
     const struct {
         const char* rule;
         const char* box;
         bool unchanged;
-    } times[] = {{"15", "15", true}, {"15", "12", false}, {"", "", true}, {"15", " 15 ", true}};
+        double seconds;
+    } times[] = {{"15", "15", true, 15},
+                 {"15", "12", false, 12},
+                 {"", "", true, 0},
+                 {"15", " 15 ", true, 15},
+                 {"15", "0.5", false, 0.5}};
     for (const auto& t : times) {
         Entry e;
         e.league.Rules.LeagueRules.ManualEntryTime = t.rule;
@@ -208,6 +214,7 @@ TEST(ManualEntryPosting, ASavesPossessionLineAndTheTimeBoxAgainstTheDefault) {
         e.panel.timeText = t.box;
         SetManualEntryInputs(e.panel, e.c);
         EXPECT_EQ(e.panel.ManualEntryTimeUnchanged, t.unchanged) << t.rule << "/" << t.box;
+        EXPECT_EQ(e.game->marks.ManualPlaySeconds, t.seconds) << t.box;
     }
 }
 

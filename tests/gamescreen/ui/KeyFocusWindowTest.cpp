@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QTest>
 
@@ -170,6 +171,37 @@ TEST(KeyFocusWindow, TheKeyListTakesNoFocusOnceTheGameIsOver) {
     EXPECT_FALSE(f.w.KeyPressList->isVisibleTo(&f.w) &&
                  f.w.KeyPressList->geometry().intersects(f.w.centralWidget()->rect()))
         << "the key list stands out of sight";
+}
+
+// The preferences window or the game teams window over the game turns the key list off, the
+// game running or not; gone again, the next call gives the list back its keys. A game over
+// leaves the list as it was.
+TEST(KeyFocusWindow, AWindowOverTheGameTurnsTheKeyListOff) {
+    Focused f;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    for (const char* name : {"HKGAMEsetup", "HKGameTeams2008"}) {
+        SCOPED_TRACE(name);
+        QDialog over(&f.w);
+        over.setObjectName(name);
+        over.show();
+        f.w.FocusKeyPressList();
+        EXPECT_FALSE(f.w.KeyPressList->isEnabled());
+        over.hide();
+        f.g().flow.GameOver = true;
+        f.w.FocusKeyPressList();
+        EXPECT_FALSE(f.w.KeyPressList->isEnabled());
+        f.g().flow.GameOver = false;
+        f.w.FocusKeyPressList();
+        EXPECT_TRUE(f.w.KeyPressList->isEnabled());
+        EXPECT_EQ(f.focus(), f.w.KeyPressList);
+    }
+    // Any other window over it leaves the keys with the game.
+    QDialog other(&f.w);
+    other.setObjectName("HkRoster");
+    other.show();
+    f.w.FocusKeyPressList();
+    EXPECT_TRUE(f.w.KeyPressList->isEnabled());
+    other.hide();
 }
 
 }  // namespace
