@@ -425,6 +425,11 @@ engine::CommandResult NetClientScreen::key(char typed) {
         window_->HideClickToShoot();
         return engine::CommandResult::Done;
     }
+    // The client flies its own shot videos and keeps the last one's frames, as one machine does.
+    if (outcome.action == engine::KeyAction::ReplayShotVideo) {
+        if (window_) window_->ReplayLastShot();
+        return engine::CommandResult::Done;
+    }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
     return send(outcome.command, engine::CommandSource::Key);
 }

@@ -388,6 +388,16 @@ TEST(NetGameWindow, EveryShotTheHostSendsFliesOnTheClientsRinkToo) {
     EXPECT_EQ(t.screen->shotsFlown, sent);
     EXPECT_GT(clocked, 0);
     EXPECT_TRUE(t.screen->window()->ReplayLastShot()) << "the last flight's frames are kept for the replay";
+    // At the client's own decision its replay key shows that flight again.
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    if (!t.game->gameOver()) {
+        ASSERT_TRUE(t.screen->ourTurn());
+        int pictures = 0;
+        QObject::connect(t.screen->window()->IcePicture, &RinkView::videoPictureShown, [&] { ++pictures; });
+        EXPECT_EQ(t.screen->key('R'), engine::CommandResult::Done);
+        EXPECT_GT(pictures, 0) << "the replay key showed nothing on the client";
+    }
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     t.client->presentPlay = present;
 }
