@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -113,8 +114,16 @@ std::string PhraseEditor::SaveAs(const std::string& typed) {
     if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
         return kBareNameMessage;
     Save();
+    // A name the file system refuses leaves the file that was active in use: the setup must never
+    // name a phrase file that cannot be written, or every later load of the phrases fails.
+    const std::string active = f_.phraseFileName;
     f_.phraseFileName = name + ".HKp";
-    Save();
+    try {
+        Save();
+    } catch (const platform::FileError&) {
+        f_.phraseFileName = active;
+        throw;
+    }
     if (f_.saveSetup) f_.saveSetup();
     load();
     return {};

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "gamescreen/ui/PhraseEditorWindow.h"
@@ -151,6 +154,53 @@ TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingFallsBackToAFileOfTheB
     f.w.DeleteCommand->click();
     EXPECT_EQ(f.dialogs.shown.back().text, "You may not delete the standard play-by-play file!");
     EXPECT_TRUE(fs::exists(f.tmp.path() / "HKpbp.HKp"));
+}
+
+// A save-as name the file system refuses is told, and the file that was active stays active: the
+// setup never names a phrase file that cannot be written. The edits stay in the editor, and
+// "&Save" writes them as typed (a wording beyond plain letters included) to the active file.
+TEST(PhraseEditorWindow, ARefusedSaveAsNameKeepsTheActiveFileAndTheEditsAsTyped) {
+    Editor f;
+    const QString wording = QString::fromUtf8("Zoë O'Brien, \"Jr\" & <i>");
+    f.w.PBPlist->setCurrentRow(11);  // kind 12
+    f.w.PBPtext[6]->setText(wording);
+    f.w.SaveAsCommand->click();
+    f.w.SaveAsText->setText(QString(300, 'n'));  // longer than any file name may be
+    f.w.SmallSaveAsCommandCommand->click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Pelvane Hockey");
+    EXPECT_EQ(f.fileName, "HKpbp.HKp");
+    EXPECT_EQ(f.setupSaves, 0);
+    EXPECT_EQ(f.w.fileLabel->text(), "Play-by-play file: HKpbp.HKp");
+    EXPECT_FALSE(f.w.SaveAsFrame->isHidden());
+    EXPECT_EQ(f.w.PBPtext[6]->text(), wording);
+
+    f.w.SAVECommand->click();
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.stored("HKpbp.HKp", 12, 6), platform::qt::toRecordText(wording));
+    f.w.onActivated();
+    f.w.PBPlist->setCurrentRow(11);
+    EXPECT_EQ(f.w.PBPtext[6]->text(), wording);
+}
+
+// The editor wears the main window's leader picture and takes its icon.
+TEST(PhraseEditorWindow, TheMainWindowsLeaderPictureIsTheBackground) {
+    Editor f;
+    QWidget main;
+    main.setObjectName("HKMAINMENU");
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    main.setWindowIcon(QIcon(icon));
+    auto* panel = new QLabel(&main);
+    panel->setObjectName("LeaderPicture");
+    QPixmap texture(16, 8);
+    texture.fill(Qt::darkGreen);
+    panel->setPixmap(texture);
+    PhraseEditorWindow w({f.table, f.defaults, f.months, f.fileName, f.tmp.path(), {}}, &main);
+    w.onActivated();
+    EXPECT_EQ(w.palette().brush(QPalette::Window).texture().size(), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.windowIcon().pixmap(8, 8).toImage().pixelColor(2, 2), QColor(Qt::red));
 }
 
 TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
