@@ -210,10 +210,24 @@ TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
     EXPECT_EQ(f.w.SearchList->count(), 5000);
     f.w.PBPlist->setCurrentRow(8);  // kind 9
     f.w.PBPtext[5]->setText("a Zebra crossing");
+    f.w.PBPlist->setCurrentRow(109);  // kind 110
+    f.w.PBPtext[2]->setText(QString::fromUtf8("past Åldervoss, Nørd"));
+    // Case is ignored in accented letters as in plain ones.
+    const struct {
+        const char* typed;
+        const char* item;
+    } cases[] = {
+        {"zEBRA", "  9 a Zebra crossing"},
+        {"  åLDERVOSS, nØRD ", "110 past Åldervoss, Nørd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.w.SEARCHText->setText(QString::fromUtf8(c.typed));
+        f.w.SearchCommand->click();
+        ASSERT_EQ(f.w.SearchList->count(), 1);
+        EXPECT_EQ(f.w.SearchList->item(0)->text(), QString::fromUtf8(c.item));
+    }
     f.w.SEARCHText->setText("zEBRA");
-    f.w.SearchCommand->click();
-    ASSERT_EQ(f.w.SearchList->count(), 1);
-    EXPECT_EQ(f.w.SearchList->item(0)->text(), "  9 a Zebra crossing");
     // "Set Default PBP" puts every variant back to the kind's built-in wording.
     f.w.setDefaultButton->click();
     f.w.SearchCommand->click();
