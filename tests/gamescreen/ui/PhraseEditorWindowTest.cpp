@@ -183,6 +183,21 @@ TEST(PhraseEditorWindow, ARefusedSaveAsNameKeepsTheActiveFileAndTheEditsAsTyped)
     EXPECT_EQ(f.w.PBPtext[6]->text(), wording);
 }
 
+// An active file that cannot be written is told on "&Save", and the editor stays open with its
+// edits rather than closing as if they were kept.
+TEST(PhraseEditorWindow, AnUnwritableActiveFileKeepsTheEditorOpenOnSave) {
+    Editor f;
+    f.w.show();
+    fs::create_directory(f.tmp.path() / "Held.HKp");  // a folder where the file would be
+    f.fileName = "Held.HKp";
+    f.w.PBPtext[3]->setText("kept in the editor");
+    f.w.SAVECommand->click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Pelvane Hockey");
+    EXPECT_TRUE(f.w.isVisible());
+    EXPECT_EQ(f.w.PBPtext[3]->text(), "kept in the editor");
+}
+
 // The editor wears the main window's leader picture and takes its icon.
 TEST(PhraseEditorWindow, TheMainWindowsLeaderPictureIsTheBackground) {
     Editor f;
