@@ -17,6 +17,7 @@
 #include "gamescreen/presenter/PlaySummary.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
+#include "gamescreen/ui/LineupFault.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/PregamePress.h"
 #include "gamescreen/ui/RinkView.h"
@@ -499,7 +500,10 @@ bool NetClientScreen::lineupRefused(engine::Word word) {
     const int cs = session_.NetClientSide;
     const engine::LineupProblem problem = CallLineupProblem(client_.context(), cs, FillPlayCall(g, cs, word));
     if (problem == engine::LineupProblem::None) return false;
-    say(engine::LineupMessage(client_.context(), cs, problem, g.ice.ExtraAttacker[cs]));
+    if (tell)
+        tell(engine::LineupMessage(client_.context(), cs, problem, g.ice.ExtraAttacker[cs]));
+    else
+        TellLineupFault(window_.get(), client_.context(), cs, problem);
     return true;
 }
 

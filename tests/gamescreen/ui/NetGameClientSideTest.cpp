@@ -15,6 +15,7 @@
 #include <QTest>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/records/SoundsRecord.h"
@@ -245,6 +246,19 @@ TEST(NetGameClientSide, TheClientsCpuPressIsRefusedUntilItsLineupIsMendedByHand)
         EXPECT_TRUE(t.screen->ourTurn());
         EXPECT_EQ(onIce[1], 0);
     }
+    // Without a hook the user sees the message box one machine shows: his team's title over
+    // what is missing.
+    const auto hook = std::exchange(t.screen->tell, nullptr);
+    cw.CPUCommand->click();
+    t.link.Flush();
+    t.screen->tell = hook;
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const std::string text = dialogs.shown[0].text.toStdString();
+    const std::size_t cut = text.find(" lineup is invalid!\n\nLeft Wing");
+    ASSERT_NE(cut, std::string::npos) << text;
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), text.substr(0, cut) + " Lineup Is Invalid!");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Critical);
+    EXPECT_EQ(t.screen->callsSent, 0);
     onIce[1] = wing;
     t.clientTold.clear();
     for (int presses = 0; t.screen->callsSent == 0; ++presses) {
