@@ -85,7 +85,8 @@ void ComputePlayPotential(GameContext& ctx) {
             P -= 0.5;
         }
     }
-    if ((last == Word::OffenseZone || last == Word::OffenseShooter) && dice.RollDie(2) == 1) {
+    const int zoneSetting = dice.RollDie(2);
+    if (zoneSetting == 1 && (last == Word::OffenseZone || last == Word::OffenseShooter)) {
         const int setting = Men(g, off) < Men(g, def) ? g.tactics.SidePkDzAggressiveness[off]
                                                       : g.tactics.SideDzAggressiveness[off];
         P += (setting - 3) * 0.75;
@@ -119,7 +120,8 @@ void ComputePlayPotential(GameContext& ctx) {
         default:
             break;
     }
-    if (g.ice.SkatersOnIce[off] < g.ice.SkatersOnIce[def] && dice.RollDie(5) == 1) P = 2 + 3 * r();
+    const int surprise = dice.RollDie(5);
+    if (g.ice.SkatersOnIce[off] < g.ice.SkatersOnIce[def] && surprise == 1) P = 2 + 3 * r();
     // A stoppage sets the potential whatever the rest gave.
     if (IsFaceoff(g.flow.PlaySituation)) P = kNeutral;
     g.flow.PlayPotential = std::clamp(P, 1.0, 10.0);

@@ -32,7 +32,8 @@ void SetShotCalibration(GameContext& ctx) {
             const core::PlayerRecord& p = play::Player(g, g.flow.PuckSide, slot);
             const auto& real = p.Stats[0];
             const auto& replay = p.Stats[1];
-            if (real.ShotsOnGoal > kRealShotsNeeded && replay.ShotsOnGoal > 10 + dice.RollDie(20)) {
+            const int replayShotsNeeded = 10 + dice.RollDie(20);
+            if (real.ShotsOnGoal > kRealShotsNeeded && replay.ShotsOnGoal > replayShotsNeeded) {
                 const double realPct = static_cast<double>(real.Goals) / real.ShotsOnGoal;
                 // Without real goals there is nothing to compare with: the level is the noise.
                 if (realPct > 0) {

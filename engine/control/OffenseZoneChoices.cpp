@@ -35,8 +35,11 @@ void setZonePanel(GameContext& ctx) {
     c.ClearAllowed = true;
 
     c.PassAllowed = true;
-    if (spot > 2 && dice.RollDie(2) == 1) c.PassAllowed = false;
-    if (g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[O] && dice.RollDie(10) <= 9) c.PassAllowed = true;
+    // Both dice are rolled on every panel, whatever the spot and the skaters give.
+    const int noPass = dice.RollDie(2);
+    if (spot > 2 && noPass == 1) c.PassAllowed = false;
+    const int passAgain = dice.RollDie(10);
+    if (g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[O] && passAgain <= 9) c.PassAllowed = true;
 
     c.ShootAllowed = spot > 2;
     // No wraparound while a goalie is pulled at either end.

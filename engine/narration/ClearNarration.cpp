@@ -356,7 +356,8 @@ void FlowNarration::DescribeOffside(GameContext& ctx) {
     const std::string_view team = TeamName(ctx, off);
     const int summary = OpenSummaryLine(ctx);
 
-    if (ctx.rules().NoTwoLinePass == 1 && ctx.dice.RollDie(20) == 1) {
+    const int twoLine = ctx.dice.RollDie(20);
+    if (ctx.rules().NoTwoLinePass == 1 && twoLine == 1) {
         nar.TwoLinePassCalled = true;
         const int n = OpenLine(ctx);
         PickPassReceiver(ctx);

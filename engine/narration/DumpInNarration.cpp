@@ -280,8 +280,9 @@ void ShotNarration::DescribeGoalieOutlet(GameContext& ctx) {
     const int n = OpenLine(ctx, def);
     std::string& s = Line(ctx, n);
     Set(s, Phrase(ctx, kLeavesItBehindTheNetFor), " ", receiver);
-    if ((ctx.dice.RollDie(2) == 1 && pos <= 3) || ctx.dice.RollDie(10) == 1)
-        Set(s, "sends it out to ", receiver);
+    const int forward = ctx.dice.RollDie(2);
+    const int anyone = ctx.dice.RollDie(10);
+    if ((forward == 1 && pos <= 3) || anyone == 1) Set(s, "sends it out to ", receiver);
     g.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kPassSound;
     nar.OutletPos = pos;
     nar.OutletReceiverSlot = slot;

@@ -17,35 +17,42 @@ constexpr int kGainsTheZone = 117;
 constexpr int kZoneEntryTicker = 3;
 
 // Both sides have drawn more penalty minutes than a rising share of the periods played: tempers.
+// Each side's dice are rolled whatever the other side's minutes gave.
 bool Heated(GameContext& ctx) {
     const Game& g = ctx.game;
     const int period = g.clock.CurrentPeriod;
+    bool heated = true;
     for (int side = 1; side <= 2; ++side) {
         const int perPeriod = 2 + ctx.dice.RollDie(3);
         const int limit = perPeriod * period + ctx.dice.RollDie(5);
-        if (g.box.TeamPenaltyMinutes[side] <= limit) return false;
+        if (g.box.TeamPenaltyMinutes[side] <= limit) heated = false;
     }
-    return true;
+    return heated;
 }
 
+// Every reason is weighed, each with its own dice, before the remark is found due: the dice that
+// follow run alike whichever reason holds.
 bool TensionDue(GameContext& ctx, bool heated) {
     const Game& g = ctx.game;
     const int period = g.clock.CurrentPeriod;
-    if (ctx.dice.RollDie(10) == 1 && period >= ctx.dice.RollDie(3)) {
-        bool both = true;
-        for (int side = 1; side <= 2 && both; ++side) {
-            const int perPeriod = 4 + ctx.dice.RollDie(4);
-            both = g.box.TeamPenaltyMinutes[side] >= perPeriod * period + ctx.dice.RollDie(5);
-        }
-        if (both) return true;
+    const int rare = ctx.dice.RollDie(10);
+    const int periods = ctx.dice.RollDie(3);
+    bool minutes = rare == 1 && period >= periods;
+    for (int side = 1; side <= 2; ++side) {
+        const int perPeriod = 4 + ctx.dice.RollDie(4);
+        const int limit = perPeriod * period + ctx.dice.RollDie(5);
+        if (g.box.TeamPenaltyMinutes[side] < limit) minutes = false;
     }
-    if ((g.participants.FaceoffTension == 1 || g.participants.BadBlood == 1) &&
-        (heated || ctx.dice.RollDie(5) == 1))
-        return true;
-    if (ctx.dice.RollDie(5) == 1 && g.flow.PlayResult == Word::Penalty &&
-        g.box.PenaltyEventKind >= ctx.dice.RollDie(2) && (heated || ctx.dice.RollDie(10) == 1))
-        return true;
-    return g.box.PenaltySides[1] >= 2 && g.box.PenaltySides[2] >= 2;
+    const int flare = ctx.dice.RollDie(5);
+    const bool grudge =
+        (g.participants.FaceoffTension == 1 || g.participants.BadBlood == 1) && (heated || flare == 1);
+    const int penaltyRoll = ctx.dice.RollDie(5);
+    const int kindRoll = ctx.dice.RollDie(2);
+    const int penaltyFlare = ctx.dice.RollDie(10);
+    const bool penalty = penaltyRoll == 1 && g.flow.PlayResult == Word::Penalty &&
+                         g.box.PenaltyEventKind >= kindRoll && (heated || penaltyFlare == 1);
+    const bool counts = g.box.PenaltySides[1] >= 2 && g.box.PenaltySides[2] >= 2;
+    return minutes || grudge || penalty || counts;
 }
 
 void WriteTension(GameContext& ctx) {
@@ -137,9 +144,10 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
     const Word call = g.flow.PlayCall;
     auto& entryTold = g.driver.ZoneAdvanceNote[1];
     if (!nar.ForcedBlueLineEntry) {
+        const int lateSeconds = 4 + ctx.dice.RollDie(3);
         if (call == Word::PlayShoot || call == Word::Shoot || g.box.DelayedPenaltyState >= 1 ||
-            g.ice.ExtraAttacker[def] == 1 || g.clock.PeriodSecondsLeft <= 4 + ctx.dice.RollDie(3) ||
-            entryTold == 1 || g.marks.OffsideWaived)
+            g.ice.ExtraAttacker[def] == 1 || g.clock.PeriodSecondsLeft <= lateSeconds || entryTold == 1 ||
+            g.marks.OffsideWaived)
             return;
     }
     entryTold = 1;
@@ -160,7 +168,9 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
 
     // Now and then the carrier is first told skating to center; the entry line then names nobody.
     bool nameless = false;
-    if (g.pbp.PbpLineCount <= ctx.dice.RollDie(3) && !nar.CenterIceNarrated && ctx.dice.RollDie(15) == 1) {
+    const int earlyLines = ctx.dice.RollDie(3);
+    const int toCenter = ctx.dice.RollDie(15);
+    if (g.pbp.PbpLineCount <= earlyLines && !nar.CenterIceNarrated && toCenter == 1) {
         nar.SavedActingName = g.ice.ActingPlayerName;
         g.ice.ActingPlayerName = name;
         ctx.puckNarration.DescribeSkateToCenter(ctx);
@@ -192,8 +202,9 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
     nar.PuckMarkerPosition = PositionOf(g, off, nar.ShotPasserSlot);
 
     if (TensionDue(ctx, Heated(ctx))) WriteTension(ctx);
-    if (ctx.dice.RollDie(110) == 1 && g.pbp.PbpLineCount <= 2 + ctx.dice.RollDie(3) &&
-        g.flow.PlayResult != Word::Offsides)
+    const int onside = ctx.dice.RollDie(110);
+    const int onsideLines = 2 + ctx.dice.RollDie(3);
+    if (onside == 1 && g.pbp.PbpLineCount <= onsideLines && g.flow.PlayResult != Word::Offsides)
         WriteOnsideRemark(ctx);
     const bool numbers = NumbersRemark(ctx);
 

@@ -92,7 +92,8 @@ void DescribeSideChange(GameContext& ctx, int side) {
                 Set(s, work, " line on the ice for ", team);
                 break;
         }
-        if (side == 2 && ctx.dice.RollDie(4) == 1) Set(s, work, " line for the ", TeamNickname(ctx, side));
+        const int nickname = ctx.dice.RollDie(4);
+        if (side == 2 && nickname == 1) Set(s, work, " line for the ", TeamNickname(ctx, side));
         if (ctx.dice.RollDie(3) == 1) {
             // Every forward line has its number word, the fourth included.
             static constexpr const char* kNumberWords[] = {"", "one", "two", "three", "four"};
@@ -159,7 +160,9 @@ void FlowNarration::DescribeGameSituation(GameContext& ctx) {
     const int leadGoals = g.score.SideScores[lead];
     const int trailGoals = g.score.SideScores[trail];
     constexpr int kScoreLineSeconds = 300;
-    if (ctx.dice.RollDie(17) == 1 && seconds < kScoreLineSeconds + ctx.dice.RollDie(500)) {
+    const int scoreLine = ctx.dice.RollDie(17);
+    const int lateSeconds = kScoreLineSeconds + ctx.dice.RollDie(500);
+    if (scoreLine == 1 && seconds < lateSeconds) {
         std::string& s = Line(ctx, OpenLine(ctx));
         const int r = ctx.dice.RollDie(10);
         if (leadGoals == trailGoals && leadGoals == 0) {

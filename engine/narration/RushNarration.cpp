@@ -103,7 +103,8 @@ void DescribeFall(GameContext& ctx) {
     if (ctx.dice.RollDie(20) != 1 || !(ctx.dice.RollDie(20) == 1 || turnover)) return;
     Set(Line(ctx, OpenLine(ctx)), g.narration.WorkText,
         ctx.dice.RollDie(10) <= 3 ? " tripped and fell!" : " slipped and fell!");
-    if (!turnover || ctx.dice.RollDie(10) == 1)
+    const int up = ctx.dice.RollDie(10);
+    if (!turnover || up == 1)
         Line(ctx, OpenLine(ctx)) = ctx.dice.RollDie(10) <= 3 ? "he's back up" : "he's back up with the puck!";
 }
 
@@ -222,7 +223,9 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
 
     // After the defenders' line the first pass line starts with the carrier's name.
     bool prefixArmed = false;
-    if (OneBack(rush) || (TwoBack(rush) && ctx.dice.RollDie(3) == 1)) {
+    // A combined test rolls each of its dice whatever its other terms give.
+    const int considered = ctx.dice.RollDie(3);
+    if (OneBack(rush) || (TwoBack(rush) && considered == 1)) {
         const int r = ctx.dice.RollDie(10);
         const bool write = result == Word::Goal                            ? r <= 2
                            : result == Word::Save                          ? r <= 4
@@ -232,11 +235,14 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
             std::string& s = Line(ctx, OpenLine(ctx));
             const int w = ctx.dice.RollDie(10);
             Set(s, names, w <= 2 ? " back on defense" : w == 3 ? " on defense" : " back to defend");
-            if (OneBack(rush) && ctx.dice.RollDie(3) == 1) {
+            const int alone = ctx.dice.RollDie(3);
+            if (OneBack(rush) && alone == 1) {
                 const int a = ctx.dice.RollDie(10);
                 Set(s, names, a <= 3 ? " back alone to defend" : a <= 5 ? " alone to defend" : " back alone");
             }
-            if (ctx.dice.RollDie(50) == 1 || (ctx.dice.RollDie(5) == 1 && result == Word::To)) {
+            const int slows = ctx.dice.RollDie(50);
+            const int slowsOnTurnover = ctx.dice.RollDie(5);
+            if (slows == 1 || (slowsOnTurnover == 1 && result == Word::To)) {
                 const bool few = ctx.dice.RollDie(10) <= 2;
                 if (OneBack(rush))
                     Set(s, names, few ? " slows them down" : " slows things down");
@@ -272,7 +278,8 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
         Set(Line(ctx, OpenLine(ctx)), who, " ", Phrase(ctx, kind));
     };
 
-    if ((rush == Word::Rush1On0 || (passers[0] == 0 && passers[1] == 0)) && Due(ctx)) {
+    const bool soloDue = Due(ctx);
+    if ((rush == Word::Rush1On0 || (passers[0] == 0 && passers[1] == 0)) && soloDue) {
         if (ctx.dice.RollDie(3) == 1) {
             const int r = ctx.dice.RollDie(10);
             if (r <= 4)
@@ -298,9 +305,11 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
     }
     if (rush == Word::Rush1On0) return;
 
-    const bool quick = Due(ctx) && nar.RushCarrierSlot != g.ice.ActingSlot &&
-                       !(ctx.dice.RollDie(2) == 1 && passers[0] > 0 && passers[1] > 0) &&
-                       ctx.dice.RollDie(3) == 1;
+    const bool quickDue = Due(ctx);
+    const int bothPassers = ctx.dice.RollDie(2);
+    const int quickRoll = ctx.dice.RollDie(3);
+    const bool quick = quickDue && nar.RushCarrierSlot != g.ice.ActingSlot &&
+                       !(bothPassers == 1 && passers[0] > 0 && passers[1] > 0) && quickRoll == 1;
     if (quick) {
         if (ctx.dice.RollDie(5) == 1) makeAPlay(nar.RushCarrierName);
         passerLine(1, true);
@@ -328,7 +337,9 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
         const bool followUp = result == Word::Goal                           ? true
                               : result == Word::Save || result == Word::Miss ? ctx.dice.RollDie(3) == 1
                                                                              : ctx.dice.RollDie(50) == 1;
-        if (ctx.dice.RollDie(20) == 1 && (ctx.dice.RollDie(5) == 1 || !followUp)) {
+        const int passBack = ctx.dice.RollDie(20);
+        const int passBackAnyway = ctx.dice.RollDie(5);
+        if (passBack == 1 && (passBackAnyway == 1 || !followUp)) {
             const int k = ctx.dice.RollDie(2) == 1 ? 1 : 0;
             const int slot = passers[static_cast<std::size_t>(k)];
             if (slot >= 1 && slot != nar.RushCarrierSlot) {
@@ -364,8 +375,9 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
         else
             Set(s, Phrase(ctx, kPassesTo), " ", acting);
         nar.PuckHolderName = acting;
-        if (ctx.dice.RollDie(5) == 1 &&
-            (result == Word::Goal || (ctx.dice.RollDie(5) == 1 && !StartsWith(result, WordHead::To))))
+        const int getsBy = ctx.dice.RollDie(5);
+        const int getsByAnyway = ctx.dice.RollDie(5);
+        if (getsBy == 1 && (result == Word::Goal || (getsByAnyway == 1 && !StartsWith(result, WordHead::To))))
             Set(Line(ctx, OpenLine(ctx)), acting, " ", PhraseLowVariant(ctx, kGetsByADefender));
     }
     nar.WorkText = acting;

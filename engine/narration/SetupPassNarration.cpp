@@ -191,16 +191,17 @@ void ShotNarration::DescribeShotSetup(GameContext& ctx) {
     passTo(g.ice.ActingPlayerName, g.ice.ActingSlot, g.ice.ChosenSlot);
 
     // The shooter carried the puck into the zone himself.
-    if (nar.ShotPasserSlot == g.ice.ActingSlot && g.driver.ZoneAdvanceNote[0] == 1 &&
-        ctx.dice.RollDie(3) == 1) {
+    const int carriedIn = ctx.dice.RollDie(3);
+    if (nar.ShotPasserSlot == g.ice.ActingSlot && g.driver.ZoneAdvanceNote[0] == 1 && carriedIn == 1) {
         nar.SetupPassFlags[0] = 1;
         return;
     }
     ctx.participants.SetSpotPhrases(ctx);
 
-    if (ctx.dice.RollDie(6) == 1 && g.ice.SkatersOnIce[off] > 3 &&
-        g.pbp.PbpLineCount <= 7 + ctx.dice.RollDie(3) && nar.ShotPasserSlot != g.ice.ActingSlot &&
-        !nar.DumpInNarrated) {
+    const int extraPass = ctx.dice.RollDie(6);
+    const int lines = 7 + ctx.dice.RollDie(3);
+    if (extraPass == 1 && g.ice.SkatersOnIce[off] > 3 && g.pbp.PbpLineCount <= lines &&
+        nar.ShotPasserSlot != g.ice.ActingSlot && !nar.DumpInNarrated) {
         const int position = ExtraPassTeammate(ctx);
         if (position > 0) {
             const int slot = play::OnIce(g, off, position);
@@ -368,7 +369,8 @@ void PuckNarration::DescribeFeedPass(GameContext& ctx) {
     nar.PassReceiverName = g.ice.ActingPlayerName;
     nar.PassReceiverSlot = g.ice.ActingSlot;
     if (g.flow.PlayResult == Word::Miss || g.flow.PlayResult == Word::Block) return;
-    if (SpotOf(g, g.ice.ChosenSlot) == kSpotPoint && ctx.dice.RollDie(10) < 5)
+    const int toPoint = ctx.dice.RollDie(10);
+    if (SpotOf(g, g.ice.ChosenSlot) == kSpotPoint && toPoint < 5)
         DescribePassToPoint(ctx);
     else
         DescribePass(ctx);

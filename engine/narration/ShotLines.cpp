@@ -208,8 +208,9 @@ bool OutsideZoneLeadIn(GameContext& ctx, std::string_view shooter) {
         }
         return false;
     }
+    const int longRoll = ctx.dice.RollDie(10);
     if (g.driver.ZoneAdvanceNote[0] == 0 && nar.ShotAtBuzzer &&
-        (ctx.dice.RollDie(10) <= 7 || g.flow.PlayResult != Word::Goal)) {
+        (longRoll <= 7 || g.flow.PlayResult != Word::Goal)) {
         nar.Shot = ShotKind::Long;
         nar.ShotKindText = "long shot";
         if (shooter != nar.PuckHolderName) ToOrPossession(ctx, shooter);
@@ -423,8 +424,10 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
     if (g.pbp.PbpLineCount >= 1) TrimInPlace(Line(ctx, g.pbp.PbpLineCount));
     if (NamesAtAnEnd(Trim(PlayLineText(ctx, g.pbp.PbpLineCount)), shooter)) {
         name.clear();
-    } else if (ctx.dice.RollDie(10) == 1 && g.pbp.PbpLineCount >= 4 + ctx.dice.RollDie(4)) {
-        name.assign(Trim(record.FirstName));
+    } else {
+        const int firstName = ctx.dice.RollDie(10);
+        const int lines = 4 + ctx.dice.RollDie(4);
+        if (firstName == 1 && g.pbp.PbpLineCount >= lines) name.assign(Trim(record.FirstName));
     }
 
     const int n = OpenLine(ctx, 0, kShotSound);
@@ -456,8 +459,10 @@ void WeakShot(GameContext& ctx) {
     if (g.flow.PlayResult != Word::Goal) {
         const double offense =
             play::Player(g, off, g.ice.ActingSlot).OffenseRating / 10.0;  // stored in tenths
-        bool weak = ctx.dice.RollDie(60) == 1;
-        if (!weak && ctx.dice.RollDie(30) == 1) weak = offense < ctx.dice.RollDie(10);
+        const int rare = ctx.dice.RollDie(60);
+        const int tested = ctx.dice.RollDie(30);
+        const int bar = ctx.dice.RollDie(10);
+        const bool weak = rare == 1 || (tested == 1 && offense < bar);
         if (!weak) return;
         nar.Shot = ShotKind::Weak;
         const int r = ctx.dice.RollDie(250);
@@ -496,10 +501,13 @@ double DeflectionChance(GameContext& ctx) {
                          ? g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)]
                          : 0;
     const ShotKind k = nar.Shot;
-    const bool closeSpot = (spot >= 1 && spot <= 3) || (spot == 4 && ctx.dice.RollDie(10) <= 8);
+    // Every die of the list is rolled, whichever of its reasons already holds.
+    const int spotRoll = ctx.dice.RollDie(10);
+    const int boxSeconds = 5 + ctx.dice.RollDie(5);
+    const bool closeSpot = (spot >= 1 && spot <= 3) || (spot == 4 && spotRoll <= 8);
     if (play::Player(g, off, play::OnIce(g, off, 6)).BaseYear <= kLastYearWithoutDeflections || closeSpot ||
         g.flow.PlayResult == Word::Block || g.flow.PlayCall == Word::Penetrate ||
-        g.driver.ShortestBoxSeconds <= 5 + ctx.dice.RollDie(5) || k == ShotKind::Deflection || IsRebound(k) ||
+        g.driver.ShortestBoxSeconds <= boxSeconds || k == ShotKind::Deflection || IsRebound(k) ||
         k == ShotKind::WrapAround || nar.DeflectionFlags[1] == 1 ||
         g.flow.PlaySituation == Word::PenaltyShot || screener[0] == 0 || screener[1] == 0)
         c = 0;
@@ -572,7 +580,8 @@ void Deflect(GameContext& ctx) {
     g.flow.PlayResult = result;
     ++nar.Deflections;
     if (result == Word::Goal) ++nar.DeflectionGoals;
-    if (result == Word::Goal || result == Word::Save || ctx.dice.RollDie(10) == 1) MarkScoringChance(ctx);
+    const int chanceRoll = ctx.dice.RollDie(10);
+    if (result == Word::Goal || result == Word::Save || chanceRoll == 1) MarkScoringChance(ctx);
 
     if (ctx.dice.RollDie(2) == 1) {
         const std::string_view words = Trim(PhraseLowVariant(ctx, kDeflectsTo));
@@ -713,7 +722,8 @@ void ShotNarration::DescribeShot(GameContext& ctx) {
     WeakShot(ctx);
     // The chance draws its own dice (and may clear the screener) before the roll against it.
     const double deflectChance = DeflectionChance(ctx);
-    if (!g.modes.ManualEntry && ctx.dice.RollDie(100) < deflectChance) Deflect(ctx);
+    const int deflectRoll = ctx.dice.RollDie(100);
+    if (!g.modes.ManualEntry && deflectRoll < deflectChance) Deflect(ctx);
     BreakShooterStick(ctx, shooter);
     MarkScoringChance(ctx);
     nar.ShotKindText.assign(ShotKindWords(nar.Shot));

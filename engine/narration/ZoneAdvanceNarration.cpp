@@ -59,8 +59,9 @@ void PuckNarration::DescribeZoneAdvance(GameContext& ctx) {
     }
     nar.ShotPasserName = Trim(play::Player(g, off, nar.ShotPasserSlot).ShortName);
 
-    if (ctx.dice.RollDie(100) == 1 ||
-        (StartsWith(g.flow.PlayResult, WordHead::To) && ctx.dice.RollDie(35) == 1)) {
+    const int check = ctx.dice.RollDie(100);
+    const int checkOnTurnover = ctx.dice.RollDie(35);
+    if (check == 1 || (StartsWith(g.flow.PlayResult, WordHead::To) && checkOnTurnover == 1)) {
         ctx.participants.PickRandomDefender(ctx);
         nar.CheckingDefenderName = g.participants.RandomDefenderName;
         g.ice.ActingPlayerName = nar.ShotPasserName;

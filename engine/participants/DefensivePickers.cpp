@@ -123,8 +123,9 @@ void PickTakeawayPlayer(GameContext& ctx) {
         if (g.participants.TakeawaySlot == 0)
             g.participants.TakeawaySlot = slotAt(g, D, firstOccupied(g, D, n));
         if (!lastRound && noStick(g, D, g.participants.TakeawaySlot)) continue;
+        const float again = dice.Fraction();
         if (!lastRound && g.flow.PlayResult == Word::ToRush &&
-            2 * dice.Fraction() > rate(g.Sides.AssistsPer60, 1, D, g.participants.TakeawaySlot))
+            2 * again > rate(g.Sides.AssistsPer60, 1, D, g.participants.TakeawaySlot))
             continue;
         break;
     }
