@@ -89,9 +89,9 @@ TEST(ShotCalibration, TheReplayAgainstTheRealRateMovesTheLevel) {
     }
 }
 
-// The dice the comparison draws, over those of the noise alone (a player of 30 real shots): the
-// replay shots' die for any player of more than 30, with no real goals too, then the fraction of
-// the first test even where the rate settles it, and the die of the change.
+// The dice the comparison draws, over those of the noise alone (no acting player): the replay
+// shots' die for any acting player, of 30 real shots or fewer and with no real goals too, then
+// the fraction of the first test even where the rate settles it, and the die of the change.
 TEST(ShotCalibration, TheComparisonDrawsItsDiceWhateverTheirAnswer) {
     Env env;
     auto draws = [&](int realGoals, int realShots, int replayGoals, int replayShots) {
@@ -99,7 +99,15 @@ TEST(ShotCalibration, TheComparisonDrawsItsDiceWhateverTheirAnswer) {
         CalibrationLevel(env, 5, realGoals, realShots, replayGoals, replayShots);
         return env.dice.Draws() - before;
     };
-    const std::uint64_t noise = draws(3, 30, 6, 30);
+    const std::uint64_t noise = [&] {
+        const std::uint64_t before = env.dice.Draws();
+        env.dice.Seed(5);
+        env.game->ice.ActingSlot = 0;
+        GameContext ctx = env.ctx();
+        engine::SetShotCalibration(ctx);
+        return env.dice.Draws() - before;
+    }();
+    EXPECT_EQ(draws(3, 30, 6, 30) - noise, 1u);      // too few real shots: the replay shots' die only
     EXPECT_EQ(draws(0, 100, 20, 100) - noise, 1u);   // no real goals: the replay shots' die only
     EXPECT_EQ(draws(10, 100, 20, 100) - noise, 3u);  // twice the real rate: die, fraction, change
 }

@@ -142,17 +142,21 @@ TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
         EXPECT_NEAR(static_cast<double>(differ) / seeds, c.share, 0.05);
     }
     // Two men up no cap draws: the base's two fractions and the two coins, which are tossed for a
-    // call and a result that have no rule of their own too.
-    for (int seed = 1; seed <= 50; ++seed) {
-        const std::uint64_t before = env.dice.Draws();
-        g.ice.SkatersOnIce = {0, 5, 3};
-        g.flow.PlaySituation = Word::NeutralZone;
-        g.flow.LastPlayCall = Word::Balanced;
-        g.flow.PreviousResult = Word::Goal;
-        g.flow.CallSituation = Word::NeutralZone;
-        env.dice.Seed(static_cast<std::uint64_t>(seed));
-        ctx.clock.ComputePlayPotential(ctx);
-        EXPECT_EQ(env.dice.Draws() - before, 4u) << seed;
+    // call and a result that have no rule of their own too, the zone setting's coin after a play
+    // in any zone, and the short-handed surprise's die for a side that is not short-handed.
+    for (const Word last : {Word::NeutralZone, Word::DefenseZone, Word::OffenseZone, Word::OffenseShooter}) {
+        for (int seed = 1; seed <= 50; ++seed) {
+            const std::uint64_t before = env.dice.Draws();
+            g.ice.SkatersOnIce = {0, 5, 3};
+            g.flow.PlaySituation = Word::NeutralZone;
+            g.flow.LastPlayCall = Word::Balanced;
+            g.flow.PreviousResult = Word::Goal;
+            g.flow.CallSituation = last;
+            g.tactics.SideDzAggressiveness = {0, 3, 3};
+            env.dice.Seed(static_cast<std::uint64_t>(seed));
+            ctx.clock.ComputePlayPotential(ctx);
+            EXPECT_EQ(env.dice.Draws() - before, 6u) << seed << " after " << engine::Text(last);
+        }
     }
 }
 

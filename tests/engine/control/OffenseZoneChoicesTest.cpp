@@ -3,6 +3,7 @@
 // refused however it is pressed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -104,6 +105,7 @@ TEST(OffenseZoneChoices, ShotPreviewLeavesTheGameAndItsDiceAlone) {
     const engine::Game before = g;
     core::Dice expected = fx.dice;
     expected.RollDie(2);
+    expected.RollDie(10);
     expected.RollDie(100);
     engine::SetOffenseZoneChoices(ctx);
     EXPECT_EQ(fx.dice.GetState(), expected.GetState());
@@ -113,6 +115,33 @@ TEST(OffenseZoneChoices, ShotPreviewLeavesTheGameAndItsDiceAlone) {
     EXPECT_EQ(g.flow.PlaySituation, before.flow.PlaySituation);
     EXPECT_EQ(g.pbp.PbpLineCount, before.pbp.PbpLineCount);
     EXPECT_FALSE(g.modes.AnalysisMode);
+}
+
+// The zone panel rolls its three dice on every decision, whatever the spot and the skaters give:
+// the pass coin close to the net too, the power play's die at even strength and short-handed
+// too, and then the retreat die, so the dice after the panel run alike.
+TEST(OffenseZoneChoices, TheZonePanelRollsItsDiceAtEverySpotAndStrength) {
+    struct Case {
+        int spot, defenders;
+    } cases[] = {{1, 5}, {2, 5}, {3, 5}, {5, 5}, {1, 4}, {4, 4}, {2, 6}, {4, 6}};
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(::testing::Message() << "spot " << c.spot << ", " << c.defenders << " defenders, seed " << seed);
+            pelvane::test::GameFixture fx(seed);
+            engine::Game& g = *fx.game;
+            engine::GameContext ctx = fx.ctx();
+            zoneDecision(g, Word::OffenseZone, c.spot);
+            g.ice.SkatersOnIce[2] = c.defenders;
+            core::Dice expected = fx.dice;
+            const bool coin = expected.RollDie(2) == 1;
+            const bool again = expected.RollDie(10) <= 9;
+            const bool retreat = expected.RollDie(100) <= (c.spot == 3 ? 50 : c.spot == 4 ? 70 : c.spot == 5 ? 90 : 0);
+            engine::SetOffenseZoneChoices(ctx);
+            EXPECT_EQ(fx.dice.GetState(), expected.GetState());
+            EXPECT_EQ(g.control.PassAllowed, !(c.spot > 2 && coin) || (c.defenders < 5 && again));
+            EXPECT_EQ(g.control.RetreatAllowed, retreat);
+        }
+    }
 }
 
 // The shooter's band is his shot share in percent blurred by two five-sided dice (up to 4 either
@@ -164,6 +193,7 @@ TEST(OffenseZoneChoices, TheLeaguesRuleDecidesWhetherTheZonesCallsAreOffered) {
         g.control.ZoneCallsOffered = rule == 0;
         core::Dice expected = fx.dice;
         expected.RollDie(2);
+        expected.RollDie(10);
         expected.RollDie(100);
         engine::SetOffenseZoneChoices(ctx);
         EXPECT_EQ(g.control.ZoneCallsOffered, rule == 1) << rule;

@@ -225,6 +225,122 @@ TEST(DescribeRush, SkatersFallRarelyButOftenOnATurnover) {
     }
 }
 
+// The defenders' line and its rewrites roll every die their tests name, whatever the rush count
+// and the result give: whether the line is considered (a die of three on a "1" rush too), the
+// "alone" rewrite's die on a "2" rush too, and the slowing rewrite's die of five after its die of
+// fifty came up 1. The line is foretold seed by seed from the dice in that order.
+TEST(DescribeDefendersBack, TheDefendersLineRollsEveryDieOfItsTests) {
+    const struct {
+        Word rush, result;
+    } cases[] = {{Word::Rush2On1, Word::Goal}, {Word::Rush2On1, Word::To},  {Word::Rush2On1, Word::Save},
+                 {Word::Rush3On2, Word::To},   {Word::Rush3On2, Word::Miss}, {Word::Rush3On1, Word::Block}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << engine::Text(c.rush) << " " << engine::Text(c.result));
+        int told = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = c.rush;
+            g.flow.PlayResult = c.result;
+            g.resolution.RushDefenders = {1, 0};
+            g.marks.PasserSlots = {4, 0};
+            g.marks.FirstPasserName = "V4";
+            g.narration.RushCarrierSlot = 2;
+            g.narration.RushCarrierName = "V2";
+            g.ice.ActingPlayerName = "V3";
+            g.ice.ActingSlot = 3;
+            const bool one = c.rush != Word::Rush3On2;
+            core::Dice d = env.dice;
+            d.RollDie(2);  // which defenceman is looked at first: H4 is the only one back
+            std::string names = "H4";
+            if (!one) names = d.RollDie(2) == 1 ? "H5 and H4" : "H4 and H5";
+            std::string expected;
+            const int considered = d.RollDie(3);
+            if (one || considered == 1) {
+                const int r = d.RollDie(10);
+                const int bound = c.result == Word::Goal ? 2 : c.result == Word::Save ? 4 : c.result == Word::To ? 10 : 8;
+                if (r <= bound) {
+                    const int w = d.RollDie(10);
+                    expected = names + (w <= 2 ? " back on defense" : w == 3 ? " on defense" : " back to defend");
+                    if (d.RollDie(3) == 1 && one) {
+                        const int a = d.RollDie(10);
+                        expected = names + (a <= 3 ? " back alone to defend" : a <= 5 ? " alone to defend" : " back alone");
+                    }
+                    const int fifty = d.RollDie(50), five = d.RollDie(5);
+                    if (fifty == 1 || (five == 1 && c.result == Word::To)) {
+                        const bool few = d.RollDie(10) <= 2;
+                        expected = names + (one ? (few ? " slows them down" : " slows things down")
+                                                : (few ? " slow them down" : " slow things down"));
+                    }
+                }
+            }
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            std::string toldLine;
+            for (const std::string& l : env.all())
+                if (l.starts_with("H")) toldLine = l;
+            EXPECT_EQ(toldLine, expected) << "seed " << seed;
+            told += !expected.empty();
+        }
+        EXPECT_GT(told, 20);
+    }
+}
+
+// The carry of an odd-man rush comes after the solo rush's due test and the quick passing's
+// test, each with every die it names: the solo rush's die for a rush with passers, and the
+// quick passing's coin and die of three when the carrier shoots himself. The carrier's stop and
+// his pass back and "right back to" him are foretold seed by seed from the dice in that order
+// (seeds where he stops or falls first are left out), the pass back with its die of five also
+// when no follow-up is due.
+TEST(DescribeDefendersBack, TheCarryComesAfterEveryDieOfTheTestsBeforeIt) {
+    for (const Word result : {Word::Save, Word::Miss, Word::Block, Word::To}) {
+        SCOPED_TRACE(engine::Text(result));
+        int stops = 0, back = 0;
+        for (int seed = 1; seed <= 3000; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.RushType = Word::Rush2On1;
+            g.flow.PlayResult = result;
+            g.resolution.RushDefenders = {0, 0};  // no defender named: no defenders' line
+            g.marks.PasserSlots = {1, 2};
+            g.marks.FirstPasserName = "V1";
+            g.marks.SecondPasserName = "V2";
+            g.narration.RushCarrierSlot = 3;  // he shoots himself: never quick passing
+            g.narration.RushCarrierName = "V3";
+            g.ice.ActingPlayerName = "V3";
+            g.ice.ActingSlot = 3;
+            const bool turnover = result == Word::To;
+            core::Dice d = env.dice;
+            d.RollDie(2);   // the defenceman looked at first
+            d.RollDie(3);   // whether the defenders' line is considered
+            d.RollDie(10);  // whether it is written
+            d.RollDie(10);  // the solo rush's due
+            d.RollDie(10);  // the quick passing's due
+            d.RollDie(2);
+            d.RollDie(3);
+            // The stop's die of three is rolled only once its one in five came up.
+            const bool stopped = d.RollDie(5) == 1 && (d.RollDie(3) == 1 || turnover);
+            const int fall = d.RollDie(3);
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeDefendersBack(ctx);
+            const std::vector<std::string> lines = env.all();
+            const bool toldStop = !lines.empty() && lines[0] == "V3 stops";
+            EXPECT_EQ(toldStop, stopped) << "seed " << seed;
+            stops += toldStop;
+            if (stopped || fall == 1) continue;
+            const bool followUp = result == Word::Save || result == Word::Miss ? d.RollDie(3) == 1 : d.RollDie(50) == 1;
+            const int passBack = d.RollDie(20), anyway = d.RollDie(5);
+            const bool expectBack = passBack == 1 && (anyway == 1 || !followUp);
+            bool toldBack = false;
+            for (const std::string& l : lines) toldBack = toldBack || l == "right back to V3";
+            EXPECT_EQ(toldBack, expectBack) << "seed " << seed;
+            back += toldBack;
+        }
+        EXPECT_GT(stops, 20);
+        EXPECT_GT(back, 40);
+    }
+}
+
 TEST(DescribeRush, BreakawayClearsThePassersAndOpenIceFollowsAGoal) {
     for (int seed = 1; seed <= 80; ++seed) {
         PuckEnv env(static_cast<std::uint64_t>(seed));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
@@ -118,6 +119,33 @@ TEST(DefensivePickers, TakeawaysFallToForwardsByTheirScoreAndToDefencemenAtAThir
     }
     // Binomial, 20,000 picks: within 0.012 (about four standard deviations).
     EXPECT_NEAR(defence / static_cast<double>(kPicks), expected, 0.012);
+}
+
+// The takeaway's test against a rush, 2 r above the taker's real assist rate, rolls its fraction
+// on every accepted pick, whatever the result: with assist rates of 2 or more no pick is ever
+// started again, so a pick on any result names the same player and leaves the dice at the same
+// place as one on a turnover into a rush.
+TEST(DefensivePickers, TheTakeawaysRushTestRollsItsFractionOnEveryResult) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    for (int slot = 1; slot <= 18; ++slot) g.Sides.AssistsPer60[1][2][static_cast<std::size_t>(slot)] = 2.5;
+    for (const Word result : {Word::To, Word::ToDefense, Word::Save, Word::Empty}) {
+        SCOPED_TRACE(engine::Text(result));
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            fx.dice.Seed(seed);
+            g.flow.PlayResult = Word::ToRush;
+            g.participants.TakeawaySlot = 0;
+            engine::PickTakeawayPlayer(fx.ctx);
+            const int rushTaker = g.participants.TakeawaySlot;
+            const core::Dice afterRush = fx.dice;
+            fx.dice.Seed(seed);
+            g.flow.PlayResult = result;
+            g.participants.TakeawaySlot = 0;
+            engine::PickTakeawayPlayer(fx.ctx);
+            EXPECT_EQ(g.participants.TakeawaySlot, rushTaker) << seed;
+            EXPECT_TRUE(pelvane::test::SameDicePlace(fx.dice, afterRush)) << seed;
+        }
+    }
 }
 
 // A penalty falls on a skater by 100 x his non-fighting penalty rate + 1; for a side that dresses
