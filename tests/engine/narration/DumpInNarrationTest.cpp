@@ -14,6 +14,7 @@
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -530,6 +531,63 @@ TEST(DescribeOffside, OffsideOrUnderTheRuleNowAndThenATwoLinePass) {
     }
     EXPECT_GE(twoLine, 1);
     EXPECT_LE(twoLine, 15);  // 1 in 20 of the hundred offsides under the rule
+}
+
+// The two-line pass's die is rolled on every offside, in a league without the rule too: an
+// offside there leaves the dice where one under the rule leaves them when no two-line pass is
+// called.
+TEST(DescribeOffside, TheTwoLinePassDieIsRolledWithoutTheRuleToo) {
+    int compared = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        PuckEnv rule(static_cast<std::uint64_t>(seed)), none(static_cast<std::uint64_t>(seed));
+        for (PuckEnv* env : {&rule, &none}) {
+            env->league.Rules.LeagueRules.NoTwoLinePass = env == &rule ? 1 : 0;
+            env->game->flow.PlayResult = Word::Offsides;
+            env->game->narration.ShotPasserSlot = 2;
+            env->game->narration.ShotPasserName = "V2";
+            engine::GameContext ctx = env->ctx();
+            ctx.flowNarration.DescribeOffside(ctx);
+        }
+        if (rule.game->narration.TwoLinePassCalled) continue;
+        EXPECT_TRUE(pelvane::test::SameDicePlace(rule.dice, none.dice)) << "seed " << seed;
+        ++compared;
+    }
+    EXPECT_GT(compared, 150);
+}
+
+// The carrier's check on a turnover rolls its die of thirty-five on every result and after its
+// die of a hundred came up 1 too, so the dump-in's die that follows is foretold seed by seed as
+// the third draw (the seeds that tell a check are left out): a dump-in below 35 in 100 from the
+// defensive zone, below 65 on a turnover.
+TEST(DescribeZoneAdvance, TheChecksTurnoverDieIsRolledOnEveryResult) {
+    const struct {
+        Word result;
+        int chance;
+    } cases[] = {
+        {Word::Save, 35}, {Word::Miss, 35}, {Word::Block, 35}, {Word::To, 65}, {Word::ToDefense, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::Text(c.result));
+        int compared = 0, dumped = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayResult = c.result;
+            g.narration.ShotPasserSlot = 2;
+            core::Dice d = env.dice;
+            const int check = d.RollDie(100), onTurnover = d.RollDie(35);
+            if (check == 1 || (engine::StartsWith(c.result, engine::WordHead::To) && onTurnover == 1))
+                continue;
+            const bool dump = d.RollDie(100) < c.chance;
+            engine::GameContext ctx = env.ctx();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);
+            EXPECT_TRUE(g.narration.CheckedCarrierName.empty()) << "seed " << seed;
+            EXPECT_EQ(g.narration.DumpInNarrated, dump) << "seed " << seed;
+            dumped += dump;
+            ++compared;
+        }
+        EXPECT_GT(compared, 300);
+        EXPECT_GT(dumped, 80);
+    }
 }
 
 }  // namespace

@@ -321,4 +321,34 @@ TEST(DescribeGameSituation, TheScoreAndPowerPlayLinesByScoreAndStrength) {
     }
 }
 
+// The score line's test rolls both its dice, the die of seventeen and the seconds' die of five
+// hundred, whatever the first gives; the manpower line after it is foretold seed by seed from the
+// die that follows (the seeds that tell a score line are left out).
+TEST(DescribeGameSituation, TheScoreLinesTestRollsBothItsDice) {
+    for (const int seconds : {1000, 500, 100}) {
+        SCOPED_TRACE(::testing::Message() << seconds << " seconds left");
+        int told = 0, compared = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlaySituation = Word::NeutralZone;
+            g.clock.PeriodSecondsLeft = seconds;
+            g.ice.SkatersOnIce = {0, 5, 4};
+            core::Dice d = env.dice;
+            d.RollDie(3);  // the period's last seconds
+            const int scoreLine = d.RollDie(17);
+            d.RollDie(500);
+            if (scoreLine == 1) continue;
+            const bool manpower = d.RollDie(4) == 1;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeGameSituation(ctx);
+            EXPECT_EQ(env.lines() > 0, manpower) << "seed " << seed;
+            told += manpower;
+            ++compared;
+        }
+        EXPECT_GT(told, 40);
+        EXPECT_GT(compared, 300);
+    }
+}
+
 }  // namespace

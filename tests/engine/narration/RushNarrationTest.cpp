@@ -232,7 +232,7 @@ TEST(DescribeRush, SkatersFallRarelyButOftenOnATurnover) {
 TEST(DescribeDefendersBack, TheDefendersLineRollsEveryDieOfItsTests) {
     const struct {
         Word rush, result;
-    } cases[] = {{Word::Rush2On1, Word::Goal}, {Word::Rush2On1, Word::To},  {Word::Rush2On1, Word::Save},
+    } cases[] = {{Word::Rush2On1, Word::Goal}, {Word::Rush2On1, Word::To},   {Word::Rush2On1, Word::Save},
                  {Word::Rush3On2, Word::To},   {Word::Rush3On2, Word::Miss}, {Word::Rush3On1, Word::Block}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << engine::Text(c.rush) << " " << engine::Text(c.result));
@@ -258,13 +258,20 @@ TEST(DescribeDefendersBack, TheDefendersLineRollsEveryDieOfItsTests) {
             const int considered = d.RollDie(3);
             if (one || considered == 1) {
                 const int r = d.RollDie(10);
-                const int bound = c.result == Word::Goal ? 2 : c.result == Word::Save ? 4 : c.result == Word::To ? 10 : 8;
+                const int bound = c.result == Word::Goal   ? 2
+                                  : c.result == Word::Save ? 4
+                                  : c.result == Word::To   ? 10
+                                                           : 8;
                 if (r <= bound) {
                     const int w = d.RollDie(10);
-                    expected = names + (w <= 2 ? " back on defense" : w == 3 ? " on defense" : " back to defend");
+                    expected = names + (w <= 2   ? " back on defense"
+                                        : w == 3 ? " on defense"
+                                                 : " back to defend");
                     if (d.RollDie(3) == 1 && one) {
                         const int a = d.RollDie(10);
-                        expected = names + (a <= 3 ? " back alone to defend" : a <= 5 ? " alone to defend" : " back alone");
+                        expected = names + (a <= 3   ? " back alone to defend"
+                                            : a <= 5 ? " alone to defend"
+                                                     : " back alone");
                     }
                     const int fifty = d.RollDie(50), five = d.RollDie(5);
                     if (fifty == 1 || (five == 1 && c.result == Word::To)) {
@@ -291,11 +298,11 @@ TEST(DescribeDefendersBack, TheDefendersLineRollsEveryDieOfItsTests) {
 // quick passing's coin and die of three when the carrier shoots himself. The carrier's stop and
 // his pass back and "right back to" him are foretold seed by seed from the dice in that order
 // (seeds where he stops or falls first are left out), the pass back with its die of five also
-// when no follow-up is due.
+// when no follow-up is due, and the carrier's follow-up after it.
 TEST(DescribeDefendersBack, TheCarryComesAfterEveryDieOfTheTestsBeforeIt) {
     for (const Word result : {Word::Save, Word::Miss, Word::Block, Word::To}) {
         SCOPED_TRACE(engine::Text(result));
-        int stops = 0, back = 0;
+        int stops = 0, back = 0, plays = 0;
         for (int seed = 1; seed <= 3000; ++seed) {
             PuckEnv env(static_cast<std::uint64_t>(seed));
             engine::Game& g = *env.game;
@@ -328,16 +335,27 @@ TEST(DescribeDefendersBack, TheCarryComesAfterEveryDieOfTheTestsBeforeIt) {
             EXPECT_EQ(toldStop, stopped) << "seed " << seed;
             stops += toldStop;
             if (stopped || fall == 1) continue;
-            const bool followUp = result == Word::Save || result == Word::Miss ? d.RollDie(3) == 1 : d.RollDie(50) == 1;
+            const bool followUp =
+                result == Word::Save || result == Word::Miss ? d.RollDie(3) == 1 : d.RollDie(50) == 1;
             const int passBack = d.RollDie(20), anyway = d.RollDie(5);
             const bool expectBack = passBack == 1 && (anyway == 1 || !followUp);
-            bool toldBack = false;
-            for (const std::string& l : lines) toldBack = toldBack || l == "right back to V3";
+            if (expectBack) d.RollDie(2);  // which passer takes the pass back
+            const bool carrierPlay = followUp && d.RollDie(5) == 1;
+            bool toldBack = false, toldPlay = false;
+            for (const std::string& l : lines) {
+                toldBack = toldBack || l == "right back to V3";
+                toldPlay = toldPlay || l == "V3 looks to make a play" || l == "V3 dekes";
+            }
             EXPECT_EQ(toldBack, expectBack) << "seed " << seed;
+            EXPECT_EQ(toldPlay, carrierPlay) << "seed " << seed;
             back += toldBack;
+            plays += toldPlay;
         }
         EXPECT_GT(stops, 20);
         EXPECT_GT(back, 40);
+        if (result == Word::Save || result == Word::Miss) {
+            EXPECT_GT(plays, 40);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "NarrationFixture.h"
 #include "engine/narration/PuckNarration.h"
 #include "engine/narration/ShotNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -354,6 +355,57 @@ TEST(PassRoutines, PassCallSeparatesAndShortHandedPointPassIsPlain) {
             ASSERT_EQ(env.lines(), 2);
             EXPECT_EQ(env.line(2), "passes to V1");
         }
+    }
+}
+
+// A combined test of the set-up rolls every die it names whatever its other terms give: two
+// set-ups that differ only in such a term leave the dice at the same place. The carried-in test
+// rolls its die of three without a zone entry told (the seeds where the other set-up ended on it
+// are left out); the extra pass rolls its die of three for a side of three skaters too.
+TEST(DescribeShotSetup, ItsCombinedTestsRollTheirDiceWhateverTheOtherTermsGive) {
+    const struct {
+        const char* what;
+        void (*plain)(engine::Game&);
+        void (*other)(engine::Game&);
+    } cases[] = {
+        {"no zone entry told for the shooter who carried it",
+         [](engine::Game& g) {
+             g.narration.ShotPasserSlot = 1;
+             g.driver.ZoneAdvanceNote[0] = 1;
+         },
+         [](engine::Game& g) {
+             g.narration.ShotPasserSlot = 1;
+             g.driver.ZoneAdvanceNote[0] = 0;
+         }},
+        {"three skaters a side against a dump-in told",
+         [](engine::Game& g) { g.narration.DumpInNarrated = true; },
+         [](engine::Game& g) {
+             g.ice.SkatersOnIce = {0, 3, 3};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int compared = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            Env plain(static_cast<std::uint64_t>(seed)), other(static_cast<std::uint64_t>(seed));
+            PickerSpy plainSpy, otherSpy;
+            plain.services.participants = &plainSpy;
+            other.services.participants = &otherSpy;
+            for (Env* env : {&plain, &other}) {
+                SetupPlay(*env, 4);
+                env->game->ice.SkatersOnIce = {0, 5, 5};
+            }
+            c.plain(*plain.game);
+            c.other(*other.game);
+            engine::GameContext plainCtx = plain.ctx();
+            plainCtx.shotNarration.DescribeShotSetup(plainCtx);
+            if (plain.lines() == 0 && plain.game->narration.SetupPassFlags[0] == 1) continue;
+            engine::GameContext otherCtx = other.ctx();
+            otherCtx.shotNarration.DescribeShotSetup(otherCtx);
+            EXPECT_TRUE(pelvane::test::SameDicePlace(plain.dice, other.dice)) << "seed " << seed;
+            ++compared;
+        }
+        EXPECT_GT(compared, 200);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/ShotNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -525,6 +526,50 @@ TEST(DescribeShot, AShooterWhoIsHisOwnFirstPasserIsNeverToldPassingToHimself) {
         }
     }
     EXPECT_GT(told, 100);  // V1's own puck after the pass to him
+}
+
+// A combined test of the shot rolls its die whatever its other terms give: two shots that differ
+// only in such a term leave the dice at the same place. A manual entry rolls the deflection's die
+// without a deflection; a goalie of 1930 or earlier rolls the penalty box's die of the deflection
+// chance; a shot from outside the zone after a zone entry rolls the long shot's die (the seeds
+// where the other shot turned into a long shot are left out).
+TEST(DescribeShot, ItsCombinedTestsRollTheirDiceWhateverTheOtherTermsGive) {
+    const struct {
+        const char* what;
+        void (*both)(engine::Game&);
+        void (*other)(engine::Game&);
+    } cases[] = {
+        {"a manual entry", [](engine::Game&) {}, [](engine::Game& g) { g.modes.ManualEntry = true; }},
+        {"a goalie of 1920", [](engine::Game& g) { g.Sides.SidePlayers[1][6].BaseYear = 2000; },
+         [](engine::Game& g) { g.Sides.SidePlayers[1][6].BaseYear = 1920; }},
+        {"a goal from the neutral zone after an entry",
+         [](engine::Game& g) {
+             g.flow.PlaySituation = Word::NeutralZone;
+             g.flow.PlayResult = Word::Goal;
+             g.narration.ShotAtBuzzer = true;
+         },
+         [](engine::Game& g) { g.driver.ZoneAdvanceNote[0] = 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int compared = 0;
+        for (int seed = 1; seed <= 300; ++seed) {
+            Env plain(static_cast<std::uint64_t>(seed)), other(static_cast<std::uint64_t>(seed));
+            for (Env* env : {&plain, &other}) {
+                ShotSetUp(*env, 5);
+                c.both(*env->game);
+            }
+            c.other(*other.game);
+            engine::GameContext plainCtx = plain.ctx();
+            plainCtx.shotNarration.DescribeShot(plainCtx);
+            if (plain.game->narration.Shot == ShotKind::Long) continue;
+            engine::GameContext otherCtx = other.ctx();
+            otherCtx.shotNarration.DescribeShot(otherCtx);
+            EXPECT_TRUE(pelvane::test::SameDicePlace(plain.dice, other.dice)) << "seed " << seed;
+            ++compared;
+        }
+        EXPECT_GT(compared, 60);
+    }
 }
 
 }  // namespace
