@@ -126,7 +126,8 @@ TEST(OffenseZoneChoices, TheZonePanelRollsItsDiceAtEverySpotAndStrength) {
     } cases[] = {{1, 5}, {2, 5}, {3, 5}, {5, 5}, {1, 4}, {4, 4}, {2, 6}, {4, 6}};
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE(::testing::Message() << "spot " << c.spot << ", " << c.defenders << " defenders, seed " << seed);
+            SCOPED_TRACE(::testing::Message()
+                         << "spot " << c.spot << ", " << c.defenders << " defenders, seed " << seed);
             pelvane::test::GameFixture fx(seed);
             engine::Game& g = *fx.game;
             engine::GameContext ctx = fx.ctx();
@@ -135,7 +136,10 @@ TEST(OffenseZoneChoices, TheZonePanelRollsItsDiceAtEverySpotAndStrength) {
             core::Dice expected = fx.dice;
             const bool coin = expected.RollDie(2) == 1;
             const bool again = expected.RollDie(10) <= 9;
-            const bool retreat = expected.RollDie(100) <= (c.spot == 3 ? 50 : c.spot == 4 ? 70 : c.spot == 5 ? 90 : 0);
+            const bool retreat = expected.RollDie(100) <= (c.spot == 3   ? 50
+                                                           : c.spot == 4 ? 70
+                                                           : c.spot == 5 ? 90
+                                                                         : 0);
             engine::SetOffenseZoneChoices(ctx);
             EXPECT_EQ(fx.dice.GetState(), expected.GetState());
             EXPECT_EQ(g.control.PassAllowed, !(c.spot > 2 && coin) || (c.defenders < 5 && again));
