@@ -351,4 +351,42 @@ TEST(DescribeGameSituation, TheScoreLinesTestRollsBothItsDice) {
     }
 }
 
+// A named line's nickname test, "the home side and RollDie(4) = 1", rolls its die for the
+// visitors' line too: whether the line is then worded by its number is foretold seed by seed
+// from the die that follows it.
+TEST(DescribeLineChange, TheNicknameDieIsRolledForEitherSidesNamedLine) {
+    for (const int side : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "side " << side);
+        int numbered = 0;
+        for (int seed = 1; seed <= 300; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.narration.LineChanged = {0, side == 1 ? 1 : 0, side == 2 ? 1 : 0};
+            g.ice.SkatersOnIce = {0, 5, 5};
+            for (int pos = 1; pos <= 3; ++pos)
+                g.Sides.LineMembership[2][side][pos] = static_cast<std::uint8_t>(pos);
+            g.Sides.SidePlayers[side][2].Stats[0].Goals = 60;
+            g.Sides.SidePlayers[side][2].Stats[0].Assists = 60;  // 120 points: always named
+            core::Dice d = env.dice;
+            if (d.RollDie(10) < 7) d.RollDie(20);  // the change's wording and its variant
+            d.RollDie(3);                          // the nickname's change line
+            if (side == 2) d.RollDie(10);          // the home side's alternate nickname
+            d.RollDie(20);
+            d.RollDie(2);
+            d.RollDie(40);  // the named line's points test
+            d.RollDie(10);  // its wording
+            d.RollDie(4);   // the nickname
+            const bool byNumber = d.RollDie(3) == 1;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeLineChange(ctx);
+            const std::string s = env.line(1);
+            const bool told = s.starts_with("line two ") || s.starts_with("second line on for ") ||
+                              s.starts_with("two line on the ice for ");
+            EXPECT_EQ(told, byNumber) << s << ", seed " << seed;
+            numbered += told;
+        }
+        EXPECT_GT(numbered, 60);
+    }
+}
+
 }  // namespace
