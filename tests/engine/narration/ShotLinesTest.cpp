@@ -572,4 +572,49 @@ TEST(DescribeShot, ItsCombinedTestsRollTheirDiceWhateverTheOtherTermsGive) {
     }
 }
 
+// Takes the dice as they stand when the shot is logged for the video, just before its line.
+struct DiceAtTheVideo : engine::MediaService {
+    core::Dice at;
+    void LogShotForVideo(engine::GameContext& ctx) override { at = ctx.dice; }
+};
+
+// From the shot's line on, every combined test rolls each die it names: the first name's dice
+// for any shooter, the weak shot's dice of thirty and ten whatever the first and his offence
+// give, the deflection chance's spot die away from spot 4. A missed shot from behind the net's
+// broken stick is foretold seed by seed from the dice in that order (weak shots are left out).
+TEST(DescribeShot, TheStickBreaksOnTheDieAfterEveryTestOfTheShot) {
+    for (const int offense : {0, 100}) {
+        SCOPED_TRACE(::testing::Message() << "offense " << offense);
+        int broken = 0, compared = 0;
+        for (int seed = 1; seed <= 2500; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            DiceAtTheVideo video;
+            env.services.media = &video;
+            ShotSetUp(env, 1, Word::Miss);
+            engine::Game& g = *env.game;
+            g.Sides.SidePlayers[1][1].OffenseRating = offense;
+            g.Sides.ShootingPct[1][1] = 1.0;  // the chance's damping takes one fraction
+            engine::GameContext ctx = env.ctx();
+            ctx.shotNarration.DescribeShot(ctx);
+            core::Dice d = video.at;
+            d.RollDie(15);  // the bad angle
+            d.RollDie(10);
+            d.RollDie(4);   // the first name
+            d.RollDie(20);  // the wording's variant
+            const int rare = d.RollDie(60), tested = d.RollDie(30), bar = d.RollDie(10);
+            if (rare == 1 || (tested == 1 && offense / 10 < bar)) continue;
+            d.RollDie(10);  // the spot
+            d.RollDie(5);   // the penalty box's seconds
+            d.Fraction();
+            d.RollDie(100);  // the deflection
+            const bool breaks = d.RollDie(50) == 1;
+            EXPECT_EQ(g.narration.StickBrokeThisPlay, breaks) << "seed " << seed;
+            broken += breaks;
+            ++compared;
+        }
+        EXPECT_GT(compared, 2000);
+        EXPECT_GT(broken, 20);
+    }
+}
+
 }  // namespace
