@@ -356,13 +356,19 @@ TEST(Injuries, TheInjuryIsNamedOnTheAnnouncementAndTheOutcomeFitsTheClock) {
     const std::vector<std::string> early = {"he'll be back", "he should return", "he'll return",
                                             "he should be back"};
     const std::vector<std::string> late = {"he could be back", "he may return"};
-    for (int period : {2, 3}) {
+    // Hopeful while the period is the first or second or more than ten minutes are left.
+    const struct {
+        int period, secondsLeft;
+        bool hopeful;
+    } clocks[] = {{2, 500, true}, {3, 500, false}, {3, 600, false}, {3, 601, true}};
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(::testing::Message() << "period " << clock.period << ", " << clock.secondsLeft << " s");
         int shortOnes = 0;
         departures(
             400,
-            [period](DriverFixture& f) {
-                f.game->clock.CurrentPeriod = period;
-                f.game->clock.PeriodSecondsLeft = 500;
+            [&clock](DriverFixture& f) {
+                f.game->clock.CurrentPeriod = clock.period;
+                f.game->clock.PeriodSecondsLeft = clock.secondsLeft;
                 f.game->Sides.SidePlayers[2][1].InjuryKind = 0;
             },
             [&](const engine::Game& g) {
@@ -377,7 +383,7 @@ TEST(Injuries, TheInjuryIsNamedOnTheAnnouncementAndTheOutcomeFitsTheClock) {
                 if (g.injury.GameInjuryStatus[2][1] == engine::kOutForGame) return;
                 ++shortOnes;
                 const std::string& outcome = g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)];
-                const auto& words = period == 2 ? early : late;
+                const auto& words = clock.hopeful ? early : late;
                 EXPECT_NE(std::find(words.begin(), words.end(), outcome), words.end()) << outcome;
             });
         EXPECT_GT(shortOnes, 50);
@@ -470,6 +476,85 @@ TEST(Injuries, OnlyAStoppageBeforeAFaceoffTakesAHitPlayerOff) {
         if (c.departs) {
             EXPECT_GT(departures, 20) << c.what;
         }
+    }
+}
+
+// The games a departing player owes the injury list start from the real games he missed in his
+// club's kind of season: a professional club's season scaled to this league's (82 of the era's
+// 82), a college club's own season of 40 unscaled. Side 2's left wing played 10 real games and 40
+// of his team's 20, so 20 more are owed.
+TEST(Injuries, TheGamesOwedComeFromTheClubsKindOfSeason) {
+    const struct {
+        const char* kind;
+        int budget;
+    } cases[] = {{"P", 82 - 10 + 20}, {"C", 40 - 10 + 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int n = departures(
+            10,
+            [&c](DriverFixture& f) {
+                f.league.Teams[2].TeamKind = std::string(c.kind);
+                f.game->Sides.SidePlayers[2][1].DurabilityRating = 5;
+                f.game->Sides.SidePlayers[2][1].Stats[0].GamesPlayed = 10;
+            },
+            [&c](const engine::Game& g) { EXPECT_EQ(g.injury.InjuryBudget, c.budget); });
+        EXPECT_EQ(n, 10);
+    }
+}
+
+// Late in the last regulation period a call stops when the seconds left are fewer than 60 + d120:
+// with 61 left only a d120 of 1 lets it through, so of the seven calls in ten that pass the first
+// gate about one in 120 takes the hit player off; with 60 left none does.
+TEST(Injuries, WithSixtyOneSecondsLeftOnlyTheLowestDieLetsAnInjuryThrough) {
+    DriverFixture f;
+    stoppage(f);
+    f.league.Rules.LeagueRules.Injuries = 1;
+    f.league.Rules.LeagueRules.PeriodFormat[0] = 3;
+    engine::Game& g = *f.game;
+    g.clock.CurrentPeriod = 3;
+    g.clock.PeriodSecondsLeft = 61;
+    hitChoosesPlayer(g);
+    const engine::Game prepared = g;
+    constexpr int kCalls = 12000;
+    int off = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        pelvane::test::CopyGame(g, prepared);
+        engine::ResolveInjury(f.ctx);
+        off += g.ice.OnIceSlots[2][1] != 1 ? 1 : 0;
+    }
+    // 70 expected; four standard deviations either side.
+    EXPECT_NEAR(off, kCalls * 0.7 / 120, 34);
+}
+
+// A goalie hurt on a save needs a dressed, healthy second goalie of more than 5 + d20 real games:
+// one of exactly 5 never counts, one of 6 counts on a d20 of 1. The goalie's replayed games run
+// far past his real ones, so he is hurt whenever the save test (his starts over his limit and a
+// d50 of 1, or a d300 of 1) lets the goalie path run.
+TEST(Injuries, ABackupGoalieOfFiveRealGamesNeverLetsTheGoalieBeHurt) {
+    for (int backupGames : {5, 6}) {
+        SCOPED_TRACE(backupGames);
+        DriverFixture f;
+        stoppage(f);
+        f.league.Rules.LeagueRules.Injuries = 1;
+        engine::Game& g = *f.game;
+        g.marks.SaveFollowUp = Word::Freeze;
+        g.marks.PlayStartSides = {2, 1};
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[1][19];
+        goalie.ConsecutiveGoalieGames = 9;
+        goalie.ConsecutiveGoalieLimit = 4;
+        goalie.Stats[1].GamesPlayed = 90;
+        g.Sides.SidePlayers[1][20].Stats[0].GamesPlayed = static_cast<std::uint8_t>(backupGames);
+        const engine::Game prepared = g;
+        int hurt = 0;
+        for (int call = 0; call < 40000; ++call) {
+            pelvane::test::CopyGame(g, prepared);
+            engine::ResolveInjury(f.ctx);
+            hurt += g.ice.OnIceSlots[1][6] != 19 ? 1 : 0;
+        }
+        if (backupGames == 5)
+            EXPECT_EQ(hurt, 0);
+        else
+            EXPECT_GT(hurt, 5);
     }
 }
 
