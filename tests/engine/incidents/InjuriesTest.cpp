@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../driver/PlayDriverFixture.h"
@@ -555,6 +557,172 @@ TEST(Injuries, ABackupGoalieOfFiveRealGamesNeverLetsTheGoalieBeHurt) {
             EXPECT_EQ(hurt, 0);
         else
             EXPECT_GT(hurt, 5);
+    }
+}
+
+// The lines of a departure, each text on its own d10. The announcement is rewritten as the name
+// and 1..3 " is being helped from the ice", 4 " is slowly leaving the ice", 5 " is hurt",
+// 6 " is injured", 7..10 " is hurt and leaving the ice", with the injury's name after it; the line
+// after it is spoken as the departure: 1..2 " is slowly leaving the ice", 3..4 " is leaving the
+// game", 5..10 " is leaving the ice". ".." follows for a player out for the game and on a d3 of 1
+// otherwise. Out for the game: 1..3 "he's out", 4..5 "he's done for the game", 6..10 "he won't be
+// returning" (or, on a d100 of 1 with budget enough, "he may return" put right by three lines).
+// Hurt for now: hopeful early, guarded late. Every line is the hurt player's side's.
+TEST(Injuries, TheDepartureLinesFallByTheirRolls) {
+    using Shares = std::vector<std::pair<std::string, double>>;
+    const Shares announced = {{" is being helped from the ice", 0.3},
+                              {" is slowly leaving the ice", 0.1},
+                              {" is hurt", 0.1},
+                              {" is injured", 0.1},
+                              {" is hurt and leaving the ice", 0.4}};
+    const Shares spoken = {
+        {" is slowly leaving the ice", 0.2}, {" is leaving the game", 0.2}, {" is leaving the ice", 0.6}};
+    const Shares out = {{"he's out", 0.3}, {"he's done for the game", 0.2}, {"he won't be returning", 0.5}};
+    const struct {
+        int period, secondsLeft;
+        Shares hopes;
+    } clocks[] = {
+        {2,
+         500,
+         {{"he'll be back", 0.2},
+          {"he should return", 0.3},
+          {"he'll return", 0.2},
+          {"he should be back", 0.3}}},
+        {3, 500, {{"he could be back", 0.3}, {"he may return", 0.7}}},
+    };
+    const auto count = [](const Shares& shares, std::vector<int>& seen, const std::string& text) {
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            if (text == shares[k].first) return ++seen[k], true;
+        return false;
+    };
+    const auto expectShares = [](const Shares& shares, const std::vector<int>& seen) {
+        int all = 0;
+        for (int n : seen) all += n;
+        ASSERT_GT(all, 300);
+        // About four standard deviations of a share near a half over the departures counted.
+        const double tolerance = 2.0 / std::sqrt(static_cast<double>(all));
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            EXPECT_NEAR(seen[k] / static_cast<double>(all), shares[k].second, tolerance) << shares[k].first;
+    };
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(::testing::Message() << "period " << clock.period);
+        std::vector<int> announcedSeen(announced.size()), spokenSeen(spoken.size()), outSeen(out.size()),
+            hopeSeen(clock.hopes.size());
+        int shortOnes = 0, shortClosed = 0, putRight = 0;
+        departures(
+            4000,
+            [&clock](DriverFixture& f) {
+                f.game->clock.CurrentPeriod = clock.period;
+                f.game->clock.PeriodSecondsLeft = clock.secondsLeft;
+            },
+            [&](const engine::Game& g) {
+                const auto line = [&g](int n) { return g.pbp.PbpLines[static_cast<std::size_t>(n)]; };
+                for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+                    ASSERT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2) << line(n);
+                // The announcement's text without the injury's name, which the speech leaves out.
+                std::string first = line(1);
+                if (first.ends_with(")")) first.erase(first.rfind(" ("));
+                ASSERT_EQ(g.pbp.PbpSpeechLines[1], first);
+                ASSERT_TRUE(first.starts_with("Player2-1"));
+                ASSERT_TRUE(count(announced, announcedSeen, first.substr(9))) << first;
+                const std::string& speech = g.pbp.PbpSpeechLines[2];
+                ASSERT_TRUE(speech.starts_with("Player2-1")) << speech;
+                ASSERT_TRUE(count(spoken, spokenSeen, speech.substr(9))) << speech;
+                if (g.injury.GameInjuryStatus[2][1] == engine::kOutForGame) {
+                    ASSERT_EQ(line(2), "..");
+                    if (line(3) == "he may return") {
+                        ++putRight;
+                        ASSERT_EQ(g.pbp.PbpLineCount, 6);
+                        EXPECT_EQ(line(4), "check that");
+                        EXPECT_EQ(line(5), "he doesn't look good");
+                        EXPECT_EQ(line(6), "he's done for the game");
+                        return;
+                    }
+                    ASSERT_EQ(g.pbp.PbpLineCount, 3);
+                    ASSERT_TRUE(count(out, outSeen, line(3))) << line(3);
+                    return;
+                }
+                ++shortOnes;
+                const bool closed = line(2) == "..";
+                shortClosed += closed ? 1 : 0;
+                ASSERT_EQ(g.pbp.PbpLineCount, closed ? 3 : 2);
+                ASSERT_TRUE(count(clock.hopes, hopeSeen, line(g.pbp.PbpLineCount)))
+                    << line(g.pbp.PbpLineCount);
+            });
+        expectShares(announced, announcedSeen);
+        expectShares(spoken, spokenSeen);
+        expectShares(out, outSeen);
+        expectShares(clock.hopes, hopeSeen);
+        EXPECT_NEAR(shortClosed / static_cast<double>(shortOnes), 1.0 / 3, 2.0 / std::sqrt(shortOnes));
+        EXPECT_GT(putRight, 0);
+    }
+}
+
+// A departure entered by hand shows its departure line, with the injury's name, then the
+// out-for-the-game line.
+TEST(Injuries, AnEnteredDepartureShowsItsDepartureLine) {
+    const std::vector<std::pair<std::string, double>> departing = {
+        {"Player1-13 is slowly leaving the ice", 0.2},
+        {"Player1-13 is leaving the game", 0.2},
+        {"Player1-13 is leaving the ice", 0.6}};
+    std::vector<int> seen(departing.size());
+    DriverFixture f;
+    stoppage(f);
+    engine::Game& g = *f.game;
+    g.modes.ManualEntry = 1;
+    g.incident.ManualInjurySide = 1;
+    g.incident.ManualInjurySlot = 13;
+    const engine::Game prepared = g;
+    constexpr int kEntries = 2000;
+    for (int i = 0; i < kEntries; ++i) {
+        pelvane::test::CopyGame(g, prepared);
+        engine::ResolveInjury(f.ctx);
+        std::string first = g.pbp.PbpLines[1];
+        if (first.ends_with(")")) first.erase(first.rfind(" ("));
+        const auto it = std::find_if(departing.begin(), departing.end(),
+                                     [&first](const auto& d) { return d.first == first; });
+        ASSERT_NE(it, departing.end()) << g.pbp.PbpLines[1];
+        ++seen[static_cast<std::size_t>(it - departing.begin())];
+        ASSERT_GE(g.pbp.PbpLineCount, 2);
+        ASSERT_EQ(g.pbp.PbpSpeechLines[1], first);
+    }
+    for (std::size_t k = 0; k < departing.size(); ++k)
+        EXPECT_NEAR(seen[k] / static_cast<double>(kEntries), departing[k].second, 0.045)
+            << departing[k].first;
+}
+
+// A return is told on the side with the puck and added to the play notice, after a line break
+// only when the notice already holds more than ten characters.
+TEST(Injuries, AReturnIsToldOnThePuckSideAndAddedToTheNotice) {
+    const struct {
+        const char *before, *after;
+    } cases[] = {
+        {"", " Player2-5 is ready to return."},
+        {"0123456789", "0123456789 Player2-5 is ready to return."},
+        {"01234567890", "01234567890\r Player2-5 is ready to return."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        DriverFixture f;
+        stoppage(f);
+        f.league.Rules.LeagueRules.Injuries = 1;
+        engine::Game& g = *f.game;
+        bool returned = false;
+        for (int call = 0; call < 400 && !returned; ++call) {
+            g.injury.GameInjuryStatus[2][5] = 1;
+            g.pbp.ClearPlayLines();
+            g.pbp.PlayNotice = c.before;
+            g.marks.InjuryPending = false;
+            g.fightIncident.PlayEventFlags[1] = 0;
+            engine::ResolveInjury(f.ctx);
+            if (g.fightIncident.PlayEventFlags[1] == 1 || g.injury.GameInjuryStatus[2][5] != 0) continue;
+            returned = true;
+            EXPECT_EQ(g.pbp.PlayNotice, c.after);
+            ASSERT_EQ(g.pbp.PbpLineCount, 1);
+            EXPECT_EQ(g.pbp.PbpLines[1], "Player2-5 is ready to return");
+            EXPECT_EQ(g.pbp.PbpLineSides[1], 1);
+        }
+        EXPECT_TRUE(returned);
     }
 }
 

@@ -450,6 +450,34 @@ TEST(GameOpening, TheGameAndEliminationLinesFallByTheirRolls) {
         EXPECT_NEAR(gameSeen[k] / static_cast<double>(kOpenings), gameShares[k], 0.03) << gameLines[k];
 }
 
+// The seventh game of the final is for the cup: "the cup is on the line!" on a d10 of 1..2, "this
+// one is for the championship!" on 3..10, before the tied standing.
+TEST(GameOpening, TheFinalsLastGameIsForTheCupOrTheChampionship) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.Sides.PlayoffGame = true;
+    g.start.PlayoffSeries = 15;
+    auto& po = fx.league.Playoffs;
+    po.SeriesVisitor[15] = 1;
+    po.SeriesHome[15] = 2;
+    po.SeriesVisitorWins[15] = 3;
+    po.SeriesHomeWins[15] = 3;
+    po.WinsNeeded[4] = 4;
+    constexpr int kOpenings = 2000;
+    int cup = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        g.pbp.PbpLineCount = 0;
+        engine::AnnounceGameStart(fx.ctx);
+        ASSERT_EQ(g.pbp.PbpLineCount, 6);
+        const std::string& stake = g.pbp.PbpLines[4];
+        ASSERT_TRUE(stake == "the cup is on the line!" || stake == "this one is for the championship!")
+            << stake;
+        cup += stake == "the cup is on the line!" ? 1 : 0;
+        ASSERT_EQ(g.pbp.PbpLines[5], "all tied at 3");
+    }
+    EXPECT_NEAR(cup / static_cast<double>(kOpenings), 0.2, 0.04);
+}
+
 // The narrator's own spoken welcome replaces the lines only while the game is shown: a game
 // played through in fast mode gets the written opening even with both narrator options on.
 TEST(GameOpening, TheNarratorsWelcomeStandsInOnlyForAShownGame) {

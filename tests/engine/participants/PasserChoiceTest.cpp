@@ -156,13 +156,15 @@ TEST(PasserChoice, TheEraDropsTheSecondAssistAsOftenAsItsAssistsPerGoalImply) {
         double assistsPerGoal;
         int decisions;
         double dropped;
+        double tolerance = 0.01;
     };
     const Case cases[] = {
         {1.7, 50, 0.0675},  // 67.5 per mille
         {1.6, 50, 0.405},
         {1.8, 50, 0.001},  // held at 1 per mille
         {1.7, 5, 0.0},     // a team of five decisions: 5 + d10 is never reached
-        {1.3, 50, 0.999 + 0.001 * 0.9 * 0.4},
+        // Held at 999 per mille; a share this close to 1 varies by about 0.0002.
+        {1.3, 50, 0.999 + 0.001 * 0.9 * 0.4, 0.003},
     };
     constexpr int kPicks = 20000;
     for (const Case& c : cases) {
@@ -178,7 +180,7 @@ TEST(PasserChoice, TheEraDropsTheSecondAssistAsOftenAsItsAssistsPerGoalImply) {
             engine::PickPassers(fx.ctx);
             dropped += g.marks.PasserSlots[1] == 0 ? 1 : 0;
         }
-        EXPECT_NEAR(dropped / static_cast<double>(kPicks), c.dropped, 0.01);
+        EXPECT_NEAR(dropped / static_cast<double>(kPicks), c.dropped, c.tolerance);
     }
 }
 
