@@ -1,6 +1,7 @@
 // The opening lines of a game: the welcome, in the playoffs the game of the series, the two
 // teams, and what is at stake in the series. A narrator who speaks the full play-by-play makes
 // his own welcome instead.
+#include "core/records/PlayoffFile.h"
 #include "engine/game/GameContext.h"
 #include "engine/participants/Participants.h"
 #include "engine/participants/PickerSupport.h"
@@ -29,8 +30,6 @@ std::string_view teamNameOf(const GameContext& ctx, int team) {
     return platform::TrimSpacesView(ctx.league.Teams[static_cast<std::size_t>(team)].City);
 }
 
-int roundOfSeries(int series) { return series <= 8 ? 1 : (series <= 12 ? 2 : (series <= 14 ? 3 : 4)); }
-
 }  // namespace
 
 void AnnounceGameStart(GameContext& ctx) {
@@ -54,7 +53,7 @@ void AnnounceGameStart(GameContext& ctx) {
     const core::PlayoffRecord& po = ctx.league.Playoffs;
     const auto s = static_cast<std::size_t>(g.start.PlayoffSeries);
     if (playoff) {
-        round = roundOfSeries(g.start.PlayoffSeries);
+        round = core::PlayoffRecord::RoundOf(g.start.PlayoffSeries);
         w1 = po.SeriesVisitorWins[s];
         w2 = po.SeriesHomeWins[s];
         game = w1 + w2 + 1;

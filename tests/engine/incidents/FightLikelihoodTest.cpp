@@ -163,6 +163,20 @@ TEST(FightLikelihood, TheStepsFromTheRatesToThePerMilleChance) {
              f.game->score.SideScores[1] = 3;  // not a close game: no late cut
          },
          4},
+        {"a playoff game with 710 seconds left in the last period: x0.3, x0.7 once", 10, 10, true,
+         [](DriverFixture& f) {
+             f.game->Sides.PlayoffGame = true;
+             f.game->clock.CurrentPeriod = 3;
+             f.game->clock.PeriodSecondsLeft = 710;
+             f.game->score.SideScores[1] = 3;
+         },
+         9},
+        {"a home club of 1920 leaves the era out", 10, 10, true,
+         [](DriverFixture& f) { f.league.Teams[2].SeasonYear = 1920; }, 42},
+        {"one of 1921 brings it in: 0.3 fights a game of 0.6", 10, 10, true,
+         [](DriverFixture& f) { f.league.Teams[2].SeasonYear = 1921; }, 21},
+        {"one of 2050 leaves it out, cut for its modern year: x0.8", 10, 10, true,
+         [](DriverFixture& f) { f.league.Teams[2].SeasonYear = 2050; }, 34},
         {"the era's fights a game against 0.6", 10, 10, true,
          [](DriverFixture& f) { f.era->forYear(2010).FightsPerGame = 0.3; }, 21},
         {"the league's fighting level 6 of 3", 10, 10, true,
@@ -185,6 +199,47 @@ TEST(FightLikelihood, TheStepsFromTheRatesToThePerMilleChance) {
         c.set(f);
         engine::ComputeFightLikelihood(f.ctx);
         EXPECT_EQ(g.weights.FightWeight, c.likelihood) << c.what;
+    }
+}
+
+// Dice that the steps draw on, over many draws: tension shown at a faceoff multiplies the chance
+// by 7 and by 10 unless the d5 of 1 clears it first (then x0.2 as without bad blood); the
+// opening-minutes cut applies in the first period while more than 13 + d4 minutes are left, so
+// always with 17:01 left and never with 14:00. The left wings alone have fight rates of 10.
+TEST(FightLikelihood, TensionAndTheOpeningMinutesOverManyDice) {
+    struct Case {
+        const char* what;
+        bool tension, badBlood;
+        int period, secondsLeft;
+        int likelihood, cleared;  // the chance, and with the tension cleared by the d5
+    };
+    const Case cases[] = {
+        {"tension: 10 x 7 x 10 x 0.6", true, false, 2, 600, 420, 1},
+        {"bad blood with 17:01 left in the first period: 42 x 0.7", false, true, 1, 1021, 29, 0},
+        {"bad blood with 14:00 left: not cut", false, true, 1, 840, 42, 0},
+        {"tension with 17:01 left: 420 x 0.7", true, false, 1, 1021, 294, 1},
+        {"tension with 14:00 left", true, false, 1, 840, 420, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture f;
+        engine::Game& g = *f.game;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 20; ++slot) g.Sides.FightTendency[1][side][slot] = 0;
+        g.Sides.FightTendency[1][1][1] = g.Sides.FightTendency[1][2][1] = 10;
+        f.era->forYear(2010).FightsPerGame = 0.6;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        int kept = 0;
+        for (int i = 0; i < 60; ++i) {
+            g.participants.BadBlood = c.badBlood ? 1 : 0;
+            g.participants.FaceoffTension = c.tension ? 1 : 0;
+            engine::ComputeFightLikelihood(f.ctx);
+            const bool cleared = c.tension && g.participants.FaceoffTension == 0;
+            ASSERT_EQ(g.weights.FightWeight, cleared ? c.cleared : c.likelihood) << i;
+            kept += cleared ? 0 : 1;
+        }
+        EXPECT_GT(kept, 30);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../driver/PlayDriverFixture.h"
@@ -356,13 +358,19 @@ TEST(Injuries, TheInjuryIsNamedOnTheAnnouncementAndTheOutcomeFitsTheClock) {
     const std::vector<std::string> early = {"he'll be back", "he should return", "he'll return",
                                             "he should be back"};
     const std::vector<std::string> late = {"he could be back", "he may return"};
-    for (int period : {2, 3}) {
+    // Hopeful while the period is the first or second or more than ten minutes are left.
+    const struct {
+        int period, secondsLeft;
+        bool hopeful;
+    } clocks[] = {{2, 500, true}, {3, 500, false}, {3, 600, false}, {3, 601, true}};
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(::testing::Message() << "period " << clock.period << ", " << clock.secondsLeft << " s");
         int shortOnes = 0;
         departures(
             400,
-            [period](DriverFixture& f) {
-                f.game->clock.CurrentPeriod = period;
-                f.game->clock.PeriodSecondsLeft = 500;
+            [&clock](DriverFixture& f) {
+                f.game->clock.CurrentPeriod = clock.period;
+                f.game->clock.PeriodSecondsLeft = clock.secondsLeft;
                 f.game->Sides.SidePlayers[2][1].InjuryKind = 0;
             },
             [&](const engine::Game& g) {
@@ -377,7 +385,7 @@ TEST(Injuries, TheInjuryIsNamedOnTheAnnouncementAndTheOutcomeFitsTheClock) {
                 if (g.injury.GameInjuryStatus[2][1] == engine::kOutForGame) return;
                 ++shortOnes;
                 const std::string& outcome = g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)];
-                const auto& words = period == 2 ? early : late;
+                const auto& words = clock.hopeful ? early : late;
                 EXPECT_NE(std::find(words.begin(), words.end(), outcome), words.end()) << outcome;
             });
         EXPECT_GT(shortOnes, 50);
@@ -470,6 +478,251 @@ TEST(Injuries, OnlyAStoppageBeforeAFaceoffTakesAHitPlayerOff) {
         if (c.departs) {
             EXPECT_GT(departures, 20) << c.what;
         }
+    }
+}
+
+// The games a departing player owes the injury list start from the real games he missed in his
+// club's kind of season: a professional club's season scaled to this league's (82 of the era's
+// 82), a college club's own season of 40 unscaled. Side 2's left wing played 10 real games and 40
+// of his team's 20, so 20 more are owed.
+TEST(Injuries, TheGamesOwedComeFromTheClubsKindOfSeason) {
+    const struct {
+        const char* kind;
+        int budget;
+    } cases[] = {{"P", 82 - 10 + 20}, {"C", 40 - 10 + 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int n = departures(
+            10,
+            [&c](DriverFixture& f) {
+                f.league.Teams[2].TeamKind = std::string(c.kind);
+                f.game->Sides.SidePlayers[2][1].DurabilityRating = 5;
+                f.game->Sides.SidePlayers[2][1].Stats[0].GamesPlayed = 10;
+            },
+            [&c](const engine::Game& g) { EXPECT_EQ(g.injury.InjuryBudget, c.budget); });
+        EXPECT_EQ(n, 10);
+    }
+}
+
+// Late in the last regulation period a call stops when the seconds left are fewer than 60 + d120:
+// with 61 left only a d120 of 1 lets it through, so of the seven calls in ten that pass the first
+// gate about one in 120 takes the hit player off; with 60 left none does.
+TEST(Injuries, WithSixtyOneSecondsLeftOnlyTheLowestDieLetsAnInjuryThrough) {
+    DriverFixture f;
+    stoppage(f);
+    f.league.Rules.LeagueRules.Injuries = 1;
+    f.league.Rules.LeagueRules.PeriodFormat[0] = 3;
+    engine::Game& g = *f.game;
+    g.clock.CurrentPeriod = 3;
+    g.clock.PeriodSecondsLeft = 61;
+    hitChoosesPlayer(g);
+    const engine::Game prepared = g;
+    constexpr int kCalls = 12000;
+    int off = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        pelvane::test::CopyGame(g, prepared);
+        engine::ResolveInjury(f.ctx);
+        off += g.ice.OnIceSlots[2][1] != 1 ? 1 : 0;
+    }
+    // 70 expected; four standard deviations either side.
+    EXPECT_NEAR(off, kCalls * 0.7 / 120, 34);
+}
+
+// A goalie hurt on a save needs a dressed, healthy second goalie of more than 5 + d20 real games:
+// one of exactly 5 never counts, one of 6 counts on a d20 of 1. The goalie's replayed games run
+// far past his real ones, so he is hurt whenever the save test (his starts over his limit and a
+// d50 of 1, or a d300 of 1) lets the goalie path run.
+TEST(Injuries, ABackupGoalieOfFiveRealGamesNeverLetsTheGoalieBeHurt) {
+    for (int backupGames : {5, 6}) {
+        SCOPED_TRACE(backupGames);
+        DriverFixture f;
+        stoppage(f);
+        f.league.Rules.LeagueRules.Injuries = 1;
+        engine::Game& g = *f.game;
+        g.marks.SaveFollowUp = Word::Freeze;
+        g.marks.PlayStartSides = {2, 1};
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[1][19];
+        goalie.ConsecutiveGoalieGames = 9;
+        goalie.ConsecutiveGoalieLimit = 4;
+        goalie.Stats[1].GamesPlayed = 90;
+        g.Sides.SidePlayers[1][20].Stats[0].GamesPlayed = static_cast<std::uint8_t>(backupGames);
+        const engine::Game prepared = g;
+        int hurt = 0;
+        for (int call = 0; call < 40000; ++call) {
+            pelvane::test::CopyGame(g, prepared);
+            engine::ResolveInjury(f.ctx);
+            hurt += g.ice.OnIceSlots[1][6] != 19 ? 1 : 0;
+        }
+        if (backupGames == 5)
+            EXPECT_EQ(hurt, 0);
+        else
+            EXPECT_GT(hurt, 5);
+    }
+}
+
+// The lines of a departure, each text on its own d10. The announcement is rewritten as the name
+// and 1..3 " is being helped from the ice", 4 " is slowly leaving the ice", 5 " is hurt",
+// 6 " is injured", 7..10 " is hurt and leaving the ice", with the injury's name after it; the line
+// after it is spoken as the departure: 1..2 " is slowly leaving the ice", 3..4 " is leaving the
+// game", 5..10 " is leaving the ice". ".." follows for a player out for the game and on a d3 of 1
+// otherwise. Out for the game: 1..3 "he's out", 4..5 "he's done for the game", 6..10 "he won't be
+// returning" (or, on a d100 of 1 with budget enough, "he may return" put right by three lines).
+// Hurt for now: hopeful early, guarded late. Every line is the hurt player's side's.
+TEST(Injuries, TheDepartureLinesFallByTheirRolls) {
+    using Shares = std::vector<std::pair<std::string, double>>;
+    const Shares announced = {{" is being helped from the ice", 0.3},
+                              {" is slowly leaving the ice", 0.1},
+                              {" is hurt", 0.1},
+                              {" is injured", 0.1},
+                              {" is hurt and leaving the ice", 0.4}};
+    const Shares spoken = {
+        {" is slowly leaving the ice", 0.2}, {" is leaving the game", 0.2}, {" is leaving the ice", 0.6}};
+    const Shares out = {{"he's out", 0.3}, {"he's done for the game", 0.2}, {"he won't be returning", 0.5}};
+    const struct {
+        int period, secondsLeft;
+        Shares hopes;
+    } clocks[] = {
+        {2,
+         500,
+         {{"he'll be back", 0.2},
+          {"he should return", 0.3},
+          {"he'll return", 0.2},
+          {"he should be back", 0.3}}},
+        {3, 500, {{"he could be back", 0.3}, {"he may return", 0.7}}},
+    };
+    const auto count = [](const Shares& shares, std::vector<int>& seen, const std::string& text) {
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            if (text == shares[k].first) return ++seen[k], true;
+        return false;
+    };
+    const auto expectShares = [](const Shares& shares, const std::vector<int>& seen) {
+        int all = 0;
+        for (int n : seen) all += n;
+        ASSERT_GT(all, 300);
+        // About four standard deviations of a share near a half over the departures counted.
+        const double tolerance = 2.0 / std::sqrt(static_cast<double>(all));
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            EXPECT_NEAR(seen[k] / static_cast<double>(all), shares[k].second, tolerance) << shares[k].first;
+    };
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(::testing::Message() << "period " << clock.period);
+        std::vector<int> announcedSeen(announced.size()), spokenSeen(spoken.size()), outSeen(out.size()),
+            hopeSeen(clock.hopes.size());
+        int shortOnes = 0, shortClosed = 0, putRight = 0;
+        departures(
+            4000,
+            [&clock](DriverFixture& f) {
+                f.game->clock.CurrentPeriod = clock.period;
+                f.game->clock.PeriodSecondsLeft = clock.secondsLeft;
+            },
+            [&](const engine::Game& g) {
+                const auto line = [&g](int n) { return g.pbp.PbpLines[static_cast<std::size_t>(n)]; };
+                for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+                    ASSERT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 2) << line(n);
+                // The announcement's text without the injury's name, which the speech leaves out.
+                std::string first = line(1);
+                if (first.ends_with(")")) first.erase(first.rfind(" ("));
+                ASSERT_EQ(g.pbp.PbpSpeechLines[1], first);
+                ASSERT_TRUE(first.starts_with("Player2-1"));
+                ASSERT_TRUE(count(announced, announcedSeen, first.substr(9))) << first;
+                const std::string& speech = g.pbp.PbpSpeechLines[2];
+                ASSERT_TRUE(speech.starts_with("Player2-1")) << speech;
+                ASSERT_TRUE(count(spoken, spokenSeen, speech.substr(9))) << speech;
+                if (g.injury.GameInjuryStatus[2][1] == engine::kOutForGame) {
+                    ASSERT_EQ(line(2), "..");
+                    if (line(3) == "he may return") {
+                        ++putRight;
+                        ASSERT_EQ(g.pbp.PbpLineCount, 6);
+                        EXPECT_EQ(line(4), "check that");
+                        EXPECT_EQ(line(5), "he doesn't look good");
+                        EXPECT_EQ(line(6), "he's done for the game");
+                        return;
+                    }
+                    ASSERT_EQ(g.pbp.PbpLineCount, 3);
+                    ASSERT_TRUE(count(out, outSeen, line(3))) << line(3);
+                    return;
+                }
+                ++shortOnes;
+                const bool closed = line(2) == "..";
+                shortClosed += closed ? 1 : 0;
+                ASSERT_EQ(g.pbp.PbpLineCount, closed ? 3 : 2);
+                ASSERT_TRUE(count(clock.hopes, hopeSeen, line(g.pbp.PbpLineCount)))
+                    << line(g.pbp.PbpLineCount);
+            });
+        expectShares(announced, announcedSeen);
+        expectShares(spoken, spokenSeen);
+        expectShares(out, outSeen);
+        expectShares(clock.hopes, hopeSeen);
+        EXPECT_NEAR(shortClosed / static_cast<double>(shortOnes), 1.0 / 3, 2.0 / std::sqrt(shortOnes));
+        EXPECT_GT(putRight, 0);
+    }
+}
+
+// A departure entered by hand shows its departure line, with the injury's name, then the
+// out-for-the-game line.
+TEST(Injuries, AnEnteredDepartureShowsItsDepartureLine) {
+    const std::vector<std::pair<std::string, double>> departing = {
+        {"Player1-13 is slowly leaving the ice", 0.2},
+        {"Player1-13 is leaving the game", 0.2},
+        {"Player1-13 is leaving the ice", 0.6}};
+    std::vector<int> seen(departing.size());
+    DriverFixture f;
+    stoppage(f);
+    engine::Game& g = *f.game;
+    g.modes.ManualEntry = 1;
+    g.incident.ManualInjurySide = 1;
+    g.incident.ManualInjurySlot = 13;
+    const engine::Game prepared = g;
+    constexpr int kEntries = 2000;
+    for (int i = 0; i < kEntries; ++i) {
+        pelvane::test::CopyGame(g, prepared);
+        engine::ResolveInjury(f.ctx);
+        std::string first = g.pbp.PbpLines[1];
+        if (first.ends_with(")")) first.erase(first.rfind(" ("));
+        const auto it = std::find_if(departing.begin(), departing.end(),
+                                     [&first](const auto& d) { return d.first == first; });
+        ASSERT_NE(it, departing.end()) << g.pbp.PbpLines[1];
+        ++seen[static_cast<std::size_t>(it - departing.begin())];
+        ASSERT_GE(g.pbp.PbpLineCount, 2);
+        ASSERT_EQ(g.pbp.PbpSpeechLines[1], first);
+    }
+    for (std::size_t k = 0; k < departing.size(); ++k)
+        EXPECT_NEAR(seen[k] / static_cast<double>(kEntries), departing[k].second, 0.045)
+            << departing[k].first;
+}
+
+// A return is told on the side with the puck and added to the play notice, after a line break
+// only when the notice already holds more than ten characters.
+TEST(Injuries, AReturnIsToldOnThePuckSideAndAddedToTheNotice) {
+    const struct {
+        const char *before, *after;
+    } cases[] = {
+        {"", " Player2-5 is ready to return."},
+        {"0123456789", "0123456789 Player2-5 is ready to return."},
+        {"01234567890", "01234567890\r Player2-5 is ready to return."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        DriverFixture f;
+        stoppage(f);
+        f.league.Rules.LeagueRules.Injuries = 1;
+        engine::Game& g = *f.game;
+        bool returned = false;
+        for (int call = 0; call < 400 && !returned; ++call) {
+            g.injury.GameInjuryStatus[2][5] = 1;
+            g.pbp.ClearPlayLines();
+            g.pbp.PlayNotice = c.before;
+            g.marks.InjuryPending = false;
+            g.fightIncident.PlayEventFlags[1] = 0;
+            engine::ResolveInjury(f.ctx);
+            if (g.fightIncident.PlayEventFlags[1] == 1 || g.injury.GameInjuryStatus[2][5] != 0) continue;
+            returned = true;
+            EXPECT_EQ(g.pbp.PlayNotice, c.after);
+            ASSERT_EQ(g.pbp.PbpLineCount, 1);
+            EXPECT_EQ(g.pbp.PbpLines[1], "Player2-5 is ready to return");
+            EXPECT_EQ(g.pbp.PbpLineSides[1], 1);
+        }
+        EXPECT_TRUE(returned);
     }
 }
 

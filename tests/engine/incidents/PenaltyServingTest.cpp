@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PenaltyCalls.h"
 #include "engine/incidents/PenaltyResolution.h"
@@ -274,6 +276,37 @@ TEST(PenaltyServing, TooManyMenIsChargedToTheTeamAlone) {
     const core::PlayerRecord& p = g.Sides.SidePlayers[2][13];
     EXPECT_EQ(p.GameMinors, 0);
     EXPECT_EQ(p.Stats[2].PenaltyMinutes, 0);
+}
+
+// The coach's words on a d10: 1..2 "is not happy with that call!", 3..5 "is arguing that one!",
+// 6..10 "is upset with that call!".
+TEST(PenaltyServing, TheCoachsWordsFallByTheirRoll) {
+    DriverFixture f;
+    defaultRules(f);
+    penaltyOnDefender(f);
+    engine::Game& g = *f.game;
+    g.box.TeamPenaltyMinutes = {0, 40, 40};
+    for (std::size_t team = 1; team <= 2; ++team) f.league.Teams[team].CoachName = "Zo\xC3\xAB O'Brien";
+    const engine::Game prepared = g;
+    const std::vector<std::string> words = {"Zo\xC3\xAB O'Brien is not happy with that call!",
+                                            "Zo\xC3\xAB O'Brien is arguing that one!",
+                                            "Zo\xC3\xAB O'Brien is upset with that call!"};
+    std::vector<int> seen(words.size(), 0);
+    int told = 0;
+    for (int i = 0; i < 6000; ++i) {
+        pelvane::test::CopyGame(g, prepared);
+        engine::ResolvePenalty(f.ctx);
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+            const auto w = std::find(words.begin(), words.end(), g.pbp.PbpLines[static_cast<std::size_t>(n)]);
+            if (w == words.end()) continue;
+            ++seen[static_cast<std::size_t>(w - words.begin())];
+            ++told;
+        }
+    }
+    ASSERT_GT(told, 600);
+    const double shares[] = {0.2, 0.3, 0.5};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        EXPECT_NEAR(seen[k] / static_cast<double>(told), shares[k], 0.06) << words[k];
 }
 
 }  // namespace

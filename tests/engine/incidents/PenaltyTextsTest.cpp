@@ -2,9 +2,13 @@
 // part, the box score's penalty summary, the play log and the bench minor's own announcement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "../driver/PlayDriverFixture.h"
+#include "engine/incidents/IncidentState.h"
 #include "engine/incidents/PenaltyResolution.h"
 
 namespace {
@@ -123,6 +127,153 @@ TEST(PenaltyTexts, TooManyMenHasAnAnnouncementOfItsOwn) {
         serves |= g.pbp.PbpLines[static_cast<std::size_t>(n)] ==
                   "Player2-13 will serve the " + std::to_string(g.penalty.PenaltyMinutes) + " minutes";
     EXPECT_TRUE(serves);
+}
+
+// A match penalty is told by two lines about a skater of the other side: the one at a d5 of its
+// positions, or at 3 + d2 when that one is empty. "W(s) took a cheap shot at V(s)!" (d10 1..5),
+// "took a shot at" (6..8) or "took a poke at" (9..10), then "W tried to injure V!" (d10 1..3) or
+// "tried to hurt"; both on the side of the line before them. With the left wing's place empty his
+// fifth goes half to each defenceman.
+TEST(PenaltyTexts, AMatchPenaltyTellsTheCheapShotAndWhomItWasMeantFor) {
+    struct Case {
+        const char* what;
+        bool leftWingOff;
+        std::array<double, 6> victims;  // share by the victim's position 1..5
+    };
+    const Case cases[] = {
+        {"all five on", false, {0, 0.2, 0.2, 0.2, 0.2, 0.2}},
+        {"the left wing's place empty", true, {0, 0, 0.2, 0.2, 0.3, 0.3}},
+    };
+    const char* const victims[] = {"",      "\xC3\x85ldervoss",   "N\xC3\xB8rd",
+                                   "<b>Al", "Nord\xC3\xA9 & <i>", "Vannor"};
+    const std::vector<std::string> shots = {" took a cheap shot at ", " took a shot at ", " took a poke at "};
+    const std::vector<std::string> tries = {" tried to injure ", " tried to hurt "};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture f;
+        engine::Game& g = penaltyOnNamedDefender(f, "7");
+        core::RulesRecord& r = f.league.Rules.LeagueRules;
+        r.MinorPenalties = 0;
+        r.MatchPenalties = 1;
+        r.Suspensions = 0;
+        g.incident.ScrumLastPlay = 1;
+        g.Sides.PenaltyMinutesPer60[1][2][13] = 50;  // the match test always holds
+        for (int pos = 1; pos <= 5; ++pos) {
+            core::PlayerRecord& v = g.Sides.SidePlayers[1][g.ice.OnIceSlots[1][pos]];
+            v.LastName = std::string(victims[pos]);
+            v.SportsmanshipRating = static_cast<std::uint8_t>(pos);
+        }
+        if (c.leftWingOff) g.ice.OnIceSlots[1][1] = 0;
+        const engine::Game prepared = g;
+        const std::string w = "O'Brien, \"Jr\"(5)";
+        std::array<int, 6> byPosition{};
+        std::vector<int> shotSeen(shots.size(), 0), trySeen(tries.size(), 0);
+        constexpr int kPenalties = 2000;
+        for (int i = 0; i < kPenalties; ++i) {
+            pelvane::test::CopyGame(g, prepared);
+            engine::ResolvePenalty(f.ctx);
+            ASSERT_EQ(g.penalty.MatchPenaltyCalled, 1);
+            int n = 1;
+            while (n <= g.pbp.PbpLineCount && !g.pbp.PbpLines[static_cast<std::size_t>(n)].starts_with(w))
+                ++n;
+            ASSERT_LT(n, g.pbp.PbpLineCount) << i;
+            ASSERT_GT(n, 1);
+            const std::string& first = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+            const std::string& second = g.pbp.PbpLines[static_cast<std::size_t>(n + 1)];
+            const auto shot = std::find_if(shots.begin(), shots.end(), [&](const std::string& s) {
+                return first.compare(w.size(), s.size(), s) == 0;
+            });
+            ASSERT_NE(shot, shots.end()) << first;
+            ++shotSeen[static_cast<std::size_t>(shot - shots.begin())];
+            int victim = 0;
+            for (int pos = 1; pos <= 5; ++pos)
+                if (first == w + *shot + victims[pos] + "(" + std::to_string(pos) + ")!") victim = pos;
+            ASSERT_GT(victim, 0) << first;
+            ++byPosition[static_cast<std::size_t>(victim)];
+            const auto attempt = std::find_if(tries.begin(), tries.end(), [&](const std::string& t) {
+                return second == std::string("O'Brien, \"Jr\"") + t + victims[victim] + "!";
+            });
+            ASSERT_NE(attempt, tries.end()) << second;
+            ++trySeen[static_cast<std::size_t>(attempt - tries.begin())];
+            const auto side = [&g](int line) { return g.pbp.PbpLineSides[static_cast<std::size_t>(line)]; };
+            ASSERT_EQ(side(n), side(n - 1));
+            ASSERT_EQ(side(n + 1), side(n - 1));
+        }
+        // 2,000 penalties: within 0.045 (about four standard deviations of a share near a half).
+        for (int pos = 1; pos <= 5; ++pos)
+            EXPECT_NEAR(byPosition[static_cast<std::size_t>(pos)] / static_cast<double>(kPenalties),
+                        c.victims[static_cast<std::size_t>(pos)], 0.045)
+                << pos;
+        const double shotShares[] = {0.5, 0.3, 0.2}, tryShares[] = {0.3, 0.7};
+        for (std::size_t k = 0; k < shots.size(); ++k)
+            EXPECT_NEAR(shotSeen[k] / static_cast<double>(kPenalties), shotShares[k], 0.045) << shots[k];
+        for (std::size_t k = 0; k < tries.size(); ++k)
+            EXPECT_NEAR(trySeen[k] / static_cast<double>(kPenalties), tryShares[k], 0.045) << tries[k];
+    }
+}
+
+// A goalie's delay of game: after the goalie plays the puck, "sends it out" and "and over the
+// glass" on a d10 of 1..9, "he was outside the trapezoid" on a 10, on the defending side's lines.
+TEST(PenaltyTexts, AGoaliesDelayGoesOverTheGlassNineTimesInTen) {
+    DriverFixture f;
+    engine::Game& g = penaltyOnNamedDefender(f, "7");
+    g.participants.GoaliePenalty = 1;
+    g.incident.GoaliePenaltyKind = engine::kGoalieDelay;
+    g.narration.PuckHolderName = g.ice.ActingPlayerName;
+    g.incident.DefendingGoalieName = std::string("Player2-19");
+    const engine::Game prepared = g;
+    constexpr int kPenalties = 2000;
+    int trapezoid = 0;
+    for (int i = 0; i < kPenalties; ++i) {
+        pelvane::test::CopyGame(g, prepared);
+        engine::ResolvePenalty(f.ctx);
+        ASSERT_EQ(g.pbp.PbpLines[2], "Player2-19 plays the puck");
+        const bool outside = g.pbp.PbpLines[3] == "he was outside the trapezoid";
+        if (outside) {
+            ++trapezoid;
+        } else {
+            ASSERT_EQ(g.pbp.PbpLines[3], "sends it out");
+            ASSERT_EQ(g.pbp.PbpLines[4], "and over the glass");
+            ASSERT_EQ(g.pbp.PbpLineSides[4], 2);
+        }
+        ASSERT_EQ(g.pbp.PbpLineSides[2], 2);
+        ASSERT_EQ(g.pbp.PbpLineSides[3], 2);
+    }
+    EXPECT_NEAR(trapezoid / static_cast<double>(kPenalties), 0.1, 0.03);
+}
+
+// A lone penalty's misconduct, entered by hand, in each of the rules' lengths: the line after the
+// penalty line, the announcement's addition (the minutes with a leading blank) and the summary's
+// length after the penalty's minutes.
+TEST(PenaltyTexts, AMisconductsLengthIsToldInItsLineTheAnnouncementAndTheSummary) {
+    const struct {
+        int length;
+        const char *line, *announced, *summary;
+    } cases[] = {
+        {0, "plus game misconduct!", " plus a game misconduct , ", ":00/GAME - "},
+        {1, "plus 5 minute misconduct!", " plus  5 minute misconduct , ", ":00/5:00 - "},
+        {2, "plus 10 minute misconduct!", " plus  10 minute misconduct , ", ":00/10:00 - "},
+        {3, "plus 20 minute misconduct!", " plus  20 minute misconduct , ", ":00/20:00 - "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        DriverFixture f;
+        f.dice.Seed(3);
+        engine::Game& g = penaltyOnNamedDefender(f, "7");
+        f.league.Rules.LeagueRules.MisconductLength = static_cast<std::uint8_t>(c.length);
+        g.modes.ManualEntry = 1;
+        g.incident.ManualPenaltyKind[kCalledSide][kCalledPos] = 4;  // minor and misconduct
+        engine::ResolvePenalty(f.ctx);
+        bool told = false;
+        for (int n = 2; n <= g.pbp.PbpLineCount; ++n)
+            told |= g.pbp.PbpLines[static_cast<std::size_t>(n)] == c.line &&
+                    g.pbp.PbpLines[static_cast<std::size_t>(n - 1)].starts_with("Player2-13 ");
+        EXPECT_TRUE(told);
+        EXPECT_NE(g.penalty.PenaltyAnnouncement.find(c.announced), std::string::npos)
+            << g.penalty.PenaltyAnnouncement;
+        EXPECT_NE(g.specialTeams.PenaltySummaryLines[1].find(c.summary), std::string::npos)
+            << g.specialTeams.PenaltySummaryLines[1];
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Skaters SkatersOf(const Game& g) {
 }
 
 TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
-    enum Expect { Kept, Changed, ForwardsChanged, BestUnit, Swapped, GapFilledOnly };
+    enum Expect { Kept, Changed, ForwardsChanged, BestUnit, Swapped, DefenceSwapped, GapFilledOnly };
     struct Case {
         const char* name;
         std::function<void(Game&)> set;
@@ -80,6 +80,26 @@ TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
          GapFilledOnly},
         {"a left winger who prefers the right side swaps",
          [](Game& g) { g.Sides.SidePlayers[1][7].PreferredSide = 2; }, Swapped},
+        {"a right winger who prefers the left side swaps",
+         [](Game& g) { g.Sides.SidePlayers[1][9].PreferredSide = 1; }, Swapped},
+        {"two wingers who both prefer the right side stay",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][7].PreferredSide = g.Sides.SidePlayers[1][9].PreferredSide = 2;
+         },
+         Kept},
+        {"two wingers who both prefer the left side stay",
+         [](Game& g) {
+             g.Sides.SidePlayers[1][7].PreferredSide = g.Sides.SidePlayers[1][9].PreferredSide = 1;
+         },
+         Kept},
+        {"a left defenceman who prefers the right side swaps",
+         [](Game& g) { g.Sides.SidePlayers[1][17].PreferredSide = 2; }, DefenceSwapped},
+        {"a close game with three minutes left changes",
+         [](Game& g) {
+             g.clock.CurrentPeriod = 3;
+             g.clock.PeriodSecondsLeft = 180;
+         },
+         Changed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +137,10 @@ TEST(LineChangeCases, WhoStaysAndWhoGoesOut) {
             case Swapped:
                 EXPECT_EQ(after[1], before[3]);
                 EXPECT_EQ(after[3], before[1]);
+                break;
+            case DefenceSwapped:
+                EXPECT_EQ(after[4], before[5]);
+                EXPECT_EQ(after[5], before[4]);
                 break;
             case GapFilledOnly:
                 EXPECT_EQ(after[1], before[1]);

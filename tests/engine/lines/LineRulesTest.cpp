@@ -233,6 +233,19 @@ TEST(LineChange, ShadowsPenaltyKillWishesAndTheExtraAttacker) {
         {"a shadow whose target is on the ice stays", [&](Game& g) { shadow(g, true); }, 4, 17, true},
         {"a shadow whose target sits on the bench comes off", [&](Game& g) { shadow(g, false); }, 4, 17,
          false},
+        // The 20 decide at the mark of 2 x 90: 100 + 100 - 20 is not above it, 85 + 85 + 20 is.
+        {"a rested shadow whose target sits on the bench comes off",
+         [&](Game& g) {
+             shadow(g, false);
+             g.energy.PlayerEnergy[1][17] = g.energy.PlayerEnergy[1][18] = 100;
+         },
+         4, 17, false},
+        {"a tired shadow whose target is on the ice stays",
+         [&](Game& g) {
+             shadow(g, true);
+             g.energy.PlayerEnergy[1][17] = g.energy.PlayerEnergy[1][18] = 85;
+         },
+         4, 17, true},
         // On the power play no unit score looks at the shadow: only the 20 keep him on.
         {"on the power play a shadow whose target is on the ice stays",
          [&](Game& g) {

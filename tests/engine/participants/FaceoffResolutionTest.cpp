@@ -412,7 +412,7 @@ TEST(GameOpening, PlayoffStandingLines) {
 // lines, 1 "can send ... home", 2..4 "is one win from moving on", 5..6 the loser's "is a loss away
 // from elimination", 7..10 "can eliminate". 4,000 openings; tolerance about four standard
 // deviations.
-TEST(GameOpening, TheEliminationLinesFallByTheirRolls) {
+TEST(GameOpening, TheGameAndEliminationLinesFallByTheirRolls) {
     DriverFixture fx;
     engine::Game& g = *fx.game;
     g.Sides.PlayoffGame = true;
@@ -428,17 +428,54 @@ TEST(GameOpening, TheEliminationLinesFallByTheirRolls) {
         "Harbor City is a loss away from elimination", "Pine Valley can eliminate Harbor City"};
     const std::vector<double> shares = {0.1, 0.3, 0.2, 0.4};
     std::vector<int> seen(lines.size(), 0);
+    // The game's number by its own d10 before them: 1..3 "for game ", 4..6 "it's game ", 7..10 "game ".
+    const std::vector<std::string> gameLines = {"for game 6", "it's game 6", "game 6"};
+    const std::vector<double> gameShares = {0.3, 0.3, 0.4};
+    std::vector<int> gameSeen(gameLines.size(), 0);
     constexpr int kOpenings = 4000;
     for (int i = 0; i < kOpenings; ++i) {
         g.pbp.PbpLineCount = 0;
         engine::AnnounceGameStart(fx.ctx);
         ASSERT_EQ(g.pbp.PbpLineCount, 5);
+        const auto gameLine = std::find(gameLines.begin(), gameLines.end(), g.pbp.PbpLines[2]);
+        ASSERT_NE(gameLine, gameLines.end()) << g.pbp.PbpLines[2];
+        ++gameSeen[static_cast<std::size_t>(gameLine - gameLines.begin())];
         const auto line = std::find(lines.begin(), lines.end(), g.pbp.PbpLines[4]);
         ASSERT_NE(line, lines.end()) << g.pbp.PbpLines[4];
         ++seen[static_cast<std::size_t>(line - lines.begin())];
     }
     for (std::size_t k = 0; k < lines.size(); ++k)
         EXPECT_NEAR(seen[k] / static_cast<double>(kOpenings), shares[k], 0.03) << lines[k];
+    for (std::size_t k = 0; k < gameLines.size(); ++k)
+        EXPECT_NEAR(gameSeen[k] / static_cast<double>(kOpenings), gameShares[k], 0.03) << gameLines[k];
+}
+
+// The seventh game of the final is for the cup: "the cup is on the line!" on a d10 of 1..2, "this
+// one is for the championship!" on 3..10, before the tied standing.
+TEST(GameOpening, TheFinalsLastGameIsForTheCupOrTheChampionship) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.Sides.PlayoffGame = true;
+    g.start.PlayoffSeries = 15;
+    auto& po = fx.league.Playoffs;
+    po.SeriesVisitor[15] = 1;
+    po.SeriesHome[15] = 2;
+    po.SeriesVisitorWins[15] = 3;
+    po.SeriesHomeWins[15] = 3;
+    po.WinsNeeded[4] = 4;
+    constexpr int kOpenings = 2000;
+    int cup = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        g.pbp.PbpLineCount = 0;
+        engine::AnnounceGameStart(fx.ctx);
+        ASSERT_EQ(g.pbp.PbpLineCount, 6);
+        const std::string& stake = g.pbp.PbpLines[4];
+        ASSERT_TRUE(stake == "the cup is on the line!" || stake == "this one is for the championship!")
+            << stake;
+        cup += stake == "the cup is on the line!" ? 1 : 0;
+        ASSERT_EQ(g.pbp.PbpLines[5], "all tied at 3");
+    }
+    EXPECT_NEAR(cup / static_cast<double>(kOpenings), 0.2, 0.04);
 }
 
 // The narrator's own spoken welcome replaces the lines only while the game is shown: a game

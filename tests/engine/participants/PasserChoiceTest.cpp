@@ -156,13 +156,15 @@ TEST(PasserChoice, TheEraDropsTheSecondAssistAsOftenAsItsAssistsPerGoalImply) {
         double assistsPerGoal;
         int decisions;
         double dropped;
+        double tolerance = 0.01;
     };
     const Case cases[] = {
         {1.7, 50, 0.0675},  // 67.5 per mille
         {1.6, 50, 0.405},
         {1.8, 50, 0.001},  // held at 1 per mille
         {1.7, 5, 0.0},     // a team of five decisions: 5 + d10 is never reached
-        {1.3, 50, 0.999 + 0.001 * 0.9 * 0.4},
+        // Held at 999 per mille; a share this close to 1 varies by about 0.0002.
+        {1.3, 50, 0.999 + 0.001 * 0.9 * 0.4, 0.003},
     };
     constexpr int kPicks = 20000;
     for (const Case& c : cases) {
@@ -178,7 +180,7 @@ TEST(PasserChoice, TheEraDropsTheSecondAssistAsOftenAsItsAssistsPerGoalImply) {
             engine::PickPassers(fx.ctx);
             dropped += g.marks.PasserSlots[1] == 0 ? 1 : 0;
         }
-        EXPECT_NEAR(dropped / static_cast<double>(kPicks), c.dropped, 0.01);
+        EXPECT_NEAR(dropped / static_cast<double>(kPicks), c.dropped, c.tolerance);
     }
 }
 
@@ -202,6 +204,64 @@ TEST(PasserChoice, EveryCandidateIsAskedEveryRateTest) {
         engine::PickPassers(above2.ctx);
         ASSERT_EQ(at2.game->marks.PasserSlots, above2.game->marks.PasserSlots) << i;
         ASSERT_TRUE(pelvane::test::SameDicePlace(at2.ctx.dice, above2.ctx.dice)) << i;
+    }
+}
+
+// Weights free of dice: assist rates of at most 2 an hour fail every drawn rate test, no goals
+// make out-passing one's scoring certain (x5), and a replayed season at the real pace gives x3;
+// even strength halves. A rate of 2 then weighs whole(2^5 + 1) = 33 -> 248 with an acting player,
+// whole(2^2 + 1) = 5 -> 38 without one, and a rate of 1 weighs 2 -> 15 either way. In the pass
+// before the last a rate of 2 weighs 16 at forward and whole(33 x 0.2) = 7 -> 4 at the point or as
+// the extra attacker.
+TEST(PasserChoice, TheBaseWeightAndTheExtraAttackersPlaceInBothDraws) {
+    struct Case {
+        const char* what;
+        int acting;          // slot of the acting player, 0 for none
+        bool extraAttacker;  // forward slot 4 on at position 6
+        double firstRate;    // the left wing's (slot 1) assist rate; every other skater's is `rate`
+        double rate;
+        int position;
+        double firstShare;   // of the last pass from `position`
+        double secondShare;  // of the pass before it; below 0: not looked at
+    };
+    const Case cases[] = {
+        {"nobody acting: the rate squared, 38 of 38 + 4 x 15", 0, false, 2.0, 1.0, 1, 38.0 / 98, -1},
+        // The last pass from any of five alike; the one before it from the extra attacker 4 of 28
+        // after a forward's pass, 4 of 40 after a point man's, never after his own.
+        {"extra attacker on: one of five, then a fifth of a forward", 1, true, 2.0, 2.0, 6, 0.2,
+         0.4 * 4 / 28 + 0.4 * 4 / 40},
+    };
+    constexpr int kPicks = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.ice.ActingSlot = c.acting;
+        for (int slot = 1; slot <= 18; ++slot)
+            for (int kind = 1; kind <= 2; ++kind) {
+                const auto k = static_cast<std::size_t>(kind), s = static_cast<std::size_t>(slot);
+                g.Sides.AssistsPer60[k][1][s] = slot == 1 ? c.firstRate : c.rate;
+                g.Sides.GoalsPer60[k][1][s] = 0;
+            }
+        if (c.extraAttacker) {
+            g.ice.OnIceSlots[1][6] = 4;
+            g.ice.ExtraAttacker[1] = 1;
+            g.ice.ExtraAttackerOnIce[1] = 1;
+        }
+        int first = 0, second = 0, seconds = 0;
+        for (int i = 0; i < kPicks; ++i) {
+            engine::PickPassers(fx.ctx);
+            first += g.participants.PasserPositions[0] == c.position ? 1 : 0;
+            if (g.marks.PasserSlots[1] == 0) continue;
+            ++seconds;
+            second += g.participants.PasserPositions[1] == c.position ? 1 : 0;
+        }
+        EXPECT_NEAR(first / static_cast<double>(kPicks), c.firstShare, 0.015);
+        if (c.secondShare >= 0) {
+            ASSERT_GT(seconds, kPicks / 2);
+            EXPECT_NEAR(second / static_cast<double>(seconds), c.secondShare, 0.015);
+        }
     }
 }
 
