@@ -261,9 +261,9 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2119, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2124, {"", "C", "C"}, true, false},
-        {"coached", 2114, {"", "H", "H"}, false, false},
+        {"watched, overtime", 2121, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2131, {"", "C", "C"}, true, false},
+        {"coached", 2117, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,8 +322,8 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         core::PerSide<std::string> control;
     };
     const Case cases[] = {
-        {"watched, overtime", 2035, {"", "C", "C"}},
-        {"watched, shootout", 2037, {"", "C", "C"}},
+        {"watched, overtime", 2036, {"", "C", "C"}},
+        {"watched, shootout", 2041, {"", "C", "C"}},
     };
     struct Watching : platform::qt::ScopedScriptedDialogs {
         std::function<void(const QString&)> seen;

@@ -297,8 +297,8 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
-                         ::testing::Values(ExchangeSeed{20261220, true, false},
-                                           ExchangeSeed{20261225, false, true},
-                                           ExchangeSeed{20263405, false, false, true}));
+                         ::testing::Values(ExchangeSeed{20261221, true, false},
+                                           ExchangeSeed{20261231, false, true},
+                                           ExchangeSeed{20263423, false, false, true}));
 
 }  // namespace
