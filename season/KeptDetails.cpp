@@ -1,6 +1,7 @@
 #include "season/KeptDetails.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "season/KeptCopy.h"
@@ -84,7 +85,12 @@ void eachDetailValue(GameT& g, StoredT& b, Copy copy) {
 template <class NarrationT, class ResolutionT, class StoredT, class Copy>
 void eachNarrationValue(NarrationT& n, ResolutionT& r, StoredT& d, Copy copy) {
     std::size_t at = 0;
-    const auto next = [&](auto& value) { copy(value, d.NarrationValues.at(at++)); };
+    // The last place is the early fight's (SavePlayDetails).
+    const auto next = [&](auto& value) {
+        if (at >= kKeptNarrationValues - 1)
+            throw std::logic_error("the narration values outgrew their record");
+        copy(value, d.NarrationValues.at(at++));
+    };
     for (auto* v : {&n.EmptyNetShot,
                     &n.ClearedOverGlass,
                     &n.StickBrokeThisPlay,
@@ -312,6 +318,10 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
             b.Details.MatchPenalties[side][slot] = p.GameMatchPenalties;
         }
     b.Details.PenaltyShotCount = g.resolution.PenaltyShotCount;
+    // An early fight is told once a game and stops the brawl night's roll: lost, a resumed game
+    // told it again and rolled the brawl night's dice anew. It keeps the narration values' last
+    // place, whatever they come to; a file kept before reads none.
+    b.Details.NarrationValues.at(kKeptNarrationValues - 1) = g.fightIncident.EarlyFightNoted;
 }
 
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
@@ -323,6 +333,7 @@ void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});
     eachPlayText(g, [&b](std::string& t, std::size_t at) { t = b.Details.PlayTexts.at(at); });
     g.resolution.PenaltyShotCount = b.Details.PenaltyShotCount;
+    g.fightIncident.EarlyFightNoted = b.Details.NarrationValues.at(kKeptNarrationValues - 1) == 1 ? 1 : 0;
 }
 
 void SaveGameFacts(const engine::Game& g, StoredGame& b) {

@@ -179,5 +179,21 @@ TEST(ResumedDecisions, GoOnAsPlayedStraightAtTheFaceoffAfterAnIcing) {
     }
 }
 
+// An early fight is told once a game, and a game that had one rolls no brawl night: a game closed
+// soon after one and taken up again must know it had it. Seeds found to go on otherwise.
+TEST(ResumedDecisions, GoOnAsPlayedStraightAfterAnEarlyFight) {
+    const DecisionTest afterEarlyFight = [](const engine::Game& g) {
+        return g.fightIncident.EarlyFightNoted == 1 && g.clock.CurrentPeriod == 1 &&
+               g.clock.PeriodSecondsLeft > 1050;
+    };
+    for (const std::uint64_t seed : {1492, 1603, 2376}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const PlayedSeed played = bench().Play(seed, controlOf(seed), {nth(afterEarlyFight, 0)});
+        ASSERT_TRUE(played.straight.over);
+        ASSERT_GE(played.resumed[0].closedAtStep, 0) << "no decision came to a human after an early fight";
+        EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
+    }
+}
+
 }  // namespace
 }  // namespace resumed_decisions_test
