@@ -356,7 +356,8 @@ void FlowNarration::DescribeOffside(GameContext& ctx) {
     const std::string_view team = TeamName(ctx, off);
     const int summary = OpenSummaryLine(ctx);
 
-    if (ctx.rules().NoTwoLinePass == 1 && ctx.dice.RollDie(20) == 1) {
+    const bool oneInTwenty = ctx.dice.RollDie(20) == 1;  // rolled under either rule
+    if (ctx.rules().NoTwoLinePass == 1 && oneInTwenty) {
         nar.TwoLinePassCalled = true;
         const int n = OpenLine(ctx);
         PickPassReceiver(ctx);

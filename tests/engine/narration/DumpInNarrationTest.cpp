@@ -14,6 +14,7 @@
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -530,6 +531,27 @@ TEST(DescribeOffside, OffsideOrUnderTheRuleNowAndThenATwoLinePass) {
     }
     EXPECT_GE(twoLine, 1);
     EXPECT_LE(twoLine, 15);  // 1 in 20 of the hundred offsides under the rule
+}
+
+// The two-line pass's die is rolled whether or not the league forbids the pass: an offside in a
+// league without the rule is told on the dice of one under it that is no two-line pass, line for
+// line, and leaves them at the same place.
+TEST(DescribeOffside, TheTwoLinePassDieIsRolledUnderEitherRule) {
+    int compared = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        PuckEnv allowed(static_cast<std::uint64_t>(seed)), forbidden(static_cast<std::uint64_t>(seed));
+        for (PuckEnv* env : {&allowed, &forbidden}) {
+            env->league.Rules.LeagueRules.NoTwoLinePass = env == &forbidden ? 1 : 0;
+            env->game->flow.PlayResult = Word::Offsides;
+            engine::GameContext ctx = env->ctx();
+            ctx.flowNarration.DescribeOffside(ctx);
+        }
+        if (forbidden.game->narration.TwoLinePassCalled) continue;
+        ++compared;
+        ASSERT_EQ(allowed.all(), forbidden.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(allowed.dice, forbidden.dice)) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 170);  // nineteen in twenty
 }
 
 }  // namespace
