@@ -59,8 +59,10 @@ void PuckNarration::DescribeZoneAdvance(GameContext& ctx) {
     }
     nar.ShotPasserName = Trim(play::Player(g, off, nar.ShotPasserSlot).ShortName);
 
-    if (ctx.dice.RollDie(100) == 1 ||
-        (StartsWith(g.flow.PlayResult, WordHead::To) && ctx.dice.RollDie(35) == 1)) {
+    // Both dice of the check are rolled whatever the other terms give.
+    const bool oneIn100 = ctx.dice.RollDie(100) == 1;
+    const bool oneIn35 = ctx.dice.RollDie(35) == 1;
+    if (oneIn100 || (StartsWith(g.flow.PlayResult, WordHead::To) && oneIn35)) {
         ctx.participants.PickRandomDefender(ctx);
         nar.CheckingDefenderName = g.participants.RandomDefenderName;
         g.ice.ActingPlayerName = nar.ShotPasserName;

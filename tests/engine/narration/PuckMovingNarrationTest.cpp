@@ -334,6 +334,35 @@ TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
     }
 }
 
+// Both dice of the check on the carrier are rolled whatever the result and the other die give:
+// an advance after a save is told on the dice of one after a turnover to the neutral zone (the
+// same chance of a dump-in), line for line, whenever neither checks the carrier nor remarks on
+// the numbers.
+TEST(DescribeZoneAdvance, TheChecksDiceAreRolledAfterEveryResult) {
+    int compared = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv save(static_cast<std::uint64_t>(seed)), turnover(static_cast<std::uint64_t>(seed));
+        turnover.game->flow.PlayResult = Word::ToNeutral;
+        for (PuckEnv* env : {&save, &turnover}) {
+            env->game->narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env->ctx();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);
+        }
+        // The numbers remark's chance hangs on the result too (its dice are the same).
+        static const std::regex kNumbers("^[23] on ");
+        bool numbers = false;
+        for (const PuckEnv* env : {&save, &turnover})
+            for (const std::string& s : env->all()) numbers = numbers || std::regex_search(s, kNumbers);
+        if (numbers || !save.game->narration.CheckedCarrierName.empty() ||
+            !turnover.game->narration.CheckedCarrierName.empty())
+            continue;
+        ++compared;
+        ASSERT_EQ(save.all(), turnover.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(save.dice, turnover.dice)) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 240);  // a check one time in 100, or 3 in 100 after the turnover
+}
+
 TEST(DescribeZoneAdvance, TheDumpInChanceByCallStartAndResult) {
     // From 35: an aggressive call less 15 from the defensive zone or 30 elsewhere, a safe one more
     // 15 or 30, a "TO" result 30 more; the puck goes in when RollDie(100) is below the chance.
