@@ -160,7 +160,10 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
 
     // Now and then the carrier is first told skating to center; the entry line then names nobody.
     bool nameless = false;
-    if (g.pbp.PbpLineCount <= ctx.dice.RollDie(3) && !nar.CenterIceNarrated && ctx.dice.RollDie(15) == 1) {
+    // Both dice are rolled whatever the line count and an earlier skate to center give.
+    const bool fewLines = g.pbp.PbpLineCount <= ctx.dice.RollDie(3);
+    const bool oneIn15 = ctx.dice.RollDie(15) == 1;
+    if (fewLines && !nar.CenterIceNarrated && oneIn15) {
         nar.SavedActingName = g.ice.ActingPlayerName;
         g.ice.ActingPlayerName = name;
         ctx.puckNarration.DescribeSkateToCenter(ctx);

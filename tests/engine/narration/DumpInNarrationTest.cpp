@@ -195,6 +195,30 @@ TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
     }
 }
 
+// The skate to center's dice are rolled whether or not the carrier was told at center already:
+// an entry after a skate to center is told on the dice of one without, line for line, whenever
+// the second does not skate to center first.
+TEST(DescribeBlueLineEntry, TheSkateToCentersDiceAreRolledAfterOneToo) {
+    int compared = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv told(static_cast<std::uint64_t>(seed)), fresh(static_cast<std::uint64_t>(seed));
+        for (PuckEnv* env : {&told, &fresh}) {
+            engine::Game& g = *env->game;
+            g.narration.ShotPasserSlot = 2;
+            g.narration.ShotPasserName = "V2";
+            g.narration.CenterIceNarrated = env == &told;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env->ctx();
+            ctx.puckNarration.DescribeBlueLineEntry(ctx);
+        }
+        if (fresh.game->narration.CenterIceNarrated) continue;  // skated to center first
+        ++compared;
+        ASSERT_EQ(told.all(), fresh.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(told.dice, fresh.dice)) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 250);  // one in fifteen skates to center first
+}
+
 TEST(DescribeDumpIn, TheDefendingGoaliePlaysItAndMovesItOut) {
     const Wordings dumps = {"he just gets it deep",
                             "V dumps it to the far corner",
