@@ -47,7 +47,6 @@ struct GameSetupState {
     std::string ZoomTarget = kZoomNone;
     std::string NeutralIce = "N";
     int FastMode = 0;
-    std::array<std::string, 3> SavedSideControl{"", "C", "C"};  // [side 1..2]
     bool GameFinished = false;
     bool RinkPictureLoaded = true;  // cleared at activation so the next redraw loads it again
 };

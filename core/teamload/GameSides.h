@@ -35,6 +35,9 @@ struct GameSides {
     PerSlot<PlayerRecord> SidePlayers;
     PerSide<std::int16_t> SideTeam{};
     PerSide<std::string> SideControl{"", "C", "C"};  // "H" human, "C" computer
+    // The coaches the set-up window took for the game in progress; empty until it does. Manual
+    // entry hands both sides to the user, and a zoom's stop gives them back to these.
+    PerSide<std::string> SavedSideControl{};
     bool GameInProgress = false;
 
     // --- side reset, season games and game date (loader start) ---

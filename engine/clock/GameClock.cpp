@@ -252,6 +252,12 @@ bool OvertimeLeadEndsGame(const GameContext& ctx) {
 
 void StopAtSimPoint(GameContext& ctx) {
     core::GameSides& sides = ctx.game.Sides;
+    // The sides go back to the coaches the set-up took: manual entry, which the zoom ended, had
+    // handed both to the user.
+    for (int side = 1; side <= core::kSideCount; ++side) {
+        const std::string& saved = sides.SavedSideControl[static_cast<std::size_t>(side)];
+        if (!saved.empty()) sides.SideControl[static_cast<std::size_t>(side)] = saved;
+    }
     if (IsComputerSide(sides, 1) && IsComputerSide(sides, 2))
         sides.SideControl[1] = sides.SideControl[2] = "H";
 }

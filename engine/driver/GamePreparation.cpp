@@ -330,6 +330,8 @@ void PrepareGameFromLeague(GameContext& ctx) {
     // ends). The start sets the new game's own zoom after this.
     g.modes.ZoomTarget = Word::None;
     g.modes.ZoomReached = false;
+    // So are the coaches its set-up took; the set-up window takes the new game's after this.
+    g.Sides.SavedSideControl = {};
 
     rankSpecialTeams(ctx);
 

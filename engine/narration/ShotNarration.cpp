@@ -138,6 +138,20 @@ void WriteLateGoalRemark(GameContext& ctx) {
     if (off == 2) s += '!';
 }
 
+// A shooter who keeps shooting without scoring: now and then, and always at his 10th, 15th and
+// 20th shot of the game, a line counts his shots.
+void DescribeShooterDrought(GameContext& ctx, const core::PlayerRecord& shooter) {
+    const int shots = shooter.Stats[2].ShotsOnGoal + 1;
+    const int r3 = ctx.dice.RollDie(3);
+    const int r5 = ctx.dice.RollDie(5);
+    if (r3 == 1 || shots == 10 || shots == 15 || shots == 20 || (shots >= 11 && r5 == 1)) {
+        std::string& s = Line(ctx, OpenLine(ctx));
+        Set(s, Trim(shooter.ShortName), " with ");
+        AppendNumber(s, shots);
+        s += ctx.dice.RollDie(10) <= 3 ? " shots, and nothing to show for it" : " shots, no goals";
+    }
+}
+
 }  // namespace
 
 void ShotNarration::DescribeGoal(GameContext& ctx) {
@@ -432,21 +446,10 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
         if (saves >= 40) s += '!';
     }
 
-    // A shooter who keeps shooting without scoring.
     const core::StatBlockRecord& shooterGame = shooterRecord.Stats[2];
     constexpr int kDroughtShots = 7;
-    if (shooterGame.Goals == 0 && shooterGame.ShotsOnGoal >= kDroughtShots) {
-        const int shots = shooterGame.ShotsOnGoal + 1;
-        const int r3 = ctx.dice.RollDie(3);
-        const int r5 = ctx.dice.RollDie(5);
-        if (r3 == 1 || shots == 10 || shots == 15 || shots == 20 || (shots >= 11 && r5 == 1)) {
-            std::string& s = Line(ctx, OpenLine(ctx));
-            const std::string_view shortName = Trim(shooterRecord.ShortName);
-            Set(s, shortName, " with ");
-            AppendNumber(s, shots);
-            s += ctx.dice.RollDie(10) <= 3 ? " shots, and nothing to show for it" : " shots, no goals";
-        }
-    }
+    if (shooterGame.Goals == 0 && shooterGame.ShotsOnGoal >= kDroughtShots)
+        DescribeShooterDrought(ctx, shooterRecord);
 }
 
 }  // namespace engine

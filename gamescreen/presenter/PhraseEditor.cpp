@@ -4,7 +4,9 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace gamescreen {
 
@@ -113,8 +115,16 @@ std::string PhraseEditor::SaveAs(const std::string& typed) {
     if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
         return kBareNameMessage;
     Save();
+    // A name the file system refuses leaves the file that was active in use: the setup must never
+    // name a phrase file that cannot be written, or every later load of the phrases fails.
+    const std::string active = f_.phraseFileName;
     f_.phraseFileName = name + ".HKp";
-    Save();
+    try {
+        Save();
+    } catch (const platform::FileError&) {
+        f_.phraseFileName = active;
+        throw;
+    }
     if (f_.saveSetup) f_.saveSetup();
     load();
     return {};
@@ -134,13 +144,14 @@ std::string PhraseEditor::Delete(const Confirm& confirm) {
 }
 
 std::vector<std::string> PhraseEditor::Search(const std::string& text) const {
-    const std::string s = upper(platform::TrimSpaces(text));
+    // Case is ignored in every letter a phrase may hold, accented ones too.
+    const std::string s = platform::Cp1252Upper(platform::TrimSpaces(text));
     const std::size_t n = s.size();
     std::vector<std::string> found;
     for (int k = 1; k <= core::kStoredPhraseKinds; ++k)
         for (int v = 1; v <= core::kPhraseVariantLimit; ++v) {
             const std::string& entry = f_.table.get(k, v);
-            const std::string u = upper(entry);
+            const std::string u = platform::Cp1252Upper(entry);
             bool match = false;
             for (std::size_t p = 0; p < static_cast<std::size_t>(kSearchStarts) && !match; ++p)
                 match = p + n <= u.size() && u.compare(p, n, s) == 0;

@@ -65,7 +65,8 @@ public:
 
     // "Save" of the save-as frame: a bare name (".HKp" added unless typed); the edits go to the
     // active file, the table is written to the new file, and the new file becomes active. The
-    // result is empty when saved, or the message to show ("" name: a beep, kBeep).
+    // result is empty when saved, or the message to show ("" name: a beep, kBeep). When the new
+    // file cannot be written the active file stays as it was and the platform::FileError goes on.
     static constexpr const char* kBeep = "\a";
     std::string SaveAs(const std::string& typed);
     static constexpr const char* kBareNameMessage = "Please type a file name without a folder!";

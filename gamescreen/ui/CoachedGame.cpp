@@ -392,6 +392,13 @@ void CoachedGame::tick() {
     showPregameRosters();
     afterPlayWindows();
     if (watchedGameHolds()) return;
+    if (watchedPassDue()) {
+        // The user watching has the time to pause the game before the computer decides.
+        passWaited_ = true;
+        presented_ = true;
+        timer_.start(watchedPassMs_);
+        return;
+    }
     stepping_ = true;
     if (zooming()) {
         // A zoom shows nothing until its stop: decisions follow one another with no pause and
@@ -418,6 +425,7 @@ void CoachedGame::tick() {
         last_ = coach_.Step();
     }
     stepping_ = false;
+    passWaited_ = false;
     if (endIfLost()) return;
     switch (last_) {
         case CoachStep::HumanTurn:

@@ -45,6 +45,10 @@ public:
 
     // Milliseconds between two computer decisions (the user watches them); 0 in tests.
     void setTickInterval(int ms) { interval_ = ms; }
+    // Milliseconds a watched computer game stands at each decision point after its first play,
+    // "Pause" offered, before the computer decides; 0 where tests drive the game screen.
+    void setWatchedPassMs(int ms) { watchedPassMs_ = ms; }
+    static constexpr int kWatchedPassMs = 1500;
 
     // The sound and speech of the game (may stay unset: the game is silent). Set before start().
     void setMedia(GameMedia* media) { media_ = media; }
@@ -178,6 +182,8 @@ private:
     // A watched computer game waits for "Start", or for "Continue" after the user paused it;
     // true while the loop rests there. Otherwise "Pause" stands on the rink while it plays.
     bool watchedGameHolds();
+    // The decision point of a watched computer game has yet to stand its time with "Pause" up.
+    bool watchedPassDue() const;
     // The set-up window left nobody watching a computer game held by its button: the button
     // goes; true when it did.
     bool releaseWatchedPause();
@@ -271,8 +277,10 @@ private:
     QTimer ambienceTimer_;
     QTimer plateTimer_;  // a goal song plays its length, then stops
     int interval_ = 400;
-    bool stepping_ = false;   // a decision is running: nothing starts a second one
-    bool presented_ = false;  // the last tick showed a step of a play, not a decision
+    int watchedPassMs_ = kWatchedPassMs;
+    bool passWaited_ = false;  // this decision point has stood its time (or was held by the user)
+    bool stepping_ = false;    // a decision is running: nothing starts a second one
+    bool presented_ = false;   // the last tick showed a step of a play, not a decision
     bool over_ = false;
     int anthemsPlayed_ = 0;
     bool pregameRosterOpen_ = false;  // the roster before the first play is up

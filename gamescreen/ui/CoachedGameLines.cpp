@@ -5,9 +5,8 @@
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/LineupFault.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
-#include "platform/qt/Dialogs.h"
-#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -32,12 +31,7 @@ bool CoachedGame::lineupRefused(const engine::Command& command, engine::CommandS
 }
 
 void CoachedGame::tellLineupFault(int side, engine::LineupProblem problem) {
-    if (side != 1 && side != 2) return;
-    const std::string text = engine::LineupMessage(
-        ctx_, side, problem, ctx_.game.ice.ExtraAttacker[static_cast<std::size_t>(side)]);
-    platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
-                                    platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)),
-                                    platform::qt::Icon::Critical);
+    TellLineupFault(&window_, ctx_, side, problem);
 }
 
 LinesClickInputs CoachedGame::linesInputs() const {

@@ -64,6 +64,11 @@ void CoachedGame::armStartCommand(const QString& caption) {
     syncPauseGuard();
 }
 
+bool CoachedGame::watchedPassDue() const {
+    return watchedPassMs_ > 0 && !passWaited_ && ctx_.game.Sides.FirstPlayRun && !zooming() &&
+           WatchedGameButtonAt(ctx_) == WatchedGameButton::Pause;
+}
+
 bool CoachedGame::watchedGameHolds() {
     if (!armedCaption_.isEmpty() && !ctx_.game.flow.GameOver) {
         window_.ShowPauseCommand(armedCaption_, platform::Rgb(0, 255, 0));
@@ -78,8 +83,9 @@ bool CoachedGame::watchedGameHolds() {
         window_.ShowPauseCommand("Start", platform::Rgb(0, 255, 0));
         last_ = CoachStep::Stopped;
     } else if (!pause->isHidden() && pause->text() == "Continue") {
-        // Paused by the user: the decision waits here until "Continue".
+        // Paused by the user: the decision waits here until "Continue", and goes on at once then.
         last_ = CoachStep::Stopped;
+        passWaited_ = true;
     } else {
         window_.ShowPauseCommand("Pause", platform::Rgb(255, 0, 0));
         syncPauseGuard();

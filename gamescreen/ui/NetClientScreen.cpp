@@ -17,6 +17,7 @@
 #include "gamescreen/presenter/PlaySummary.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
+#include "gamescreen/ui/LineupFault.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/PregamePress.h"
 #include "gamescreen/ui/RinkView.h"
@@ -397,6 +398,12 @@ void NetClientScreen::boxScoreNow() {
 engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option) {
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
+    // The CPU press checks this side's lineup before anything else, as on one machine: the user
+    // mends it by hand before the computer may call the play.
+    if (command->id == engine::CommandId::Cpu && !sent_ &&
+        engine::CheckCommand(client_.game(), engine::CommandCaller{}) == engine::CommandResult::Done &&
+        client_.game().modes.ZoomTarget == engine::Word::None && lineupRefused(engine::Word::Empty))
+        return engine::CommandResult::NotAvailable;
     // The opening presses play this machine's anthems and speak its starting lineups before the
     // call goes, as on one machine; a press that played an anthem sends nothing. (The starting
     // lineups' window is the host's alone.)
@@ -474,13 +481,9 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         }
         if (g.control.NetPlayCallWord == engine::Word::Empty) return engine::CommandResult::NotAvailable;
         // The host would refuse the call: the user hears why, as on one machine, and may mend
-        // the lineup or hand the call to the computer.
-        const int cs = session_.NetClientSide;
-        const PlayCallPayload call = FillPlayCall(g, cs, g.control.NetPlayCallWord);
-        const engine::LineupProblem problem = CallLineupProblem(client_.context(), cs, call);
-        if (problem != engine::LineupProblem::None) {
+        // the lineup.
+        if (lineupRefused(g.control.NetPlayCallWord)) {
             g.control.NetPlayCallWord = engine::Word::Empty;
-            say(engine::LineupMessage(client_.context(), cs, problem, g.ice.ExtraAttacker[cs]));
             return engine::CommandResult::NotAvailable;
         }
         client_.SendPlayCall(g.control.NetPlayCallWord);
@@ -490,6 +493,18 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
     ++callsSent;
     if (window_) window_->ShowTurn(g, false);
     return engine::CommandResult::Done;
+}
+
+bool NetClientScreen::lineupRefused(engine::Word word) {
+    const engine::Game& g = client_.game();
+    const int cs = session_.NetClientSide;
+    const engine::LineupProblem problem = CallLineupProblem(client_.context(), cs, FillPlayCall(g, cs, word));
+    if (problem == engine::LineupProblem::None) return false;
+    if (tell)
+        tell(engine::LineupMessage(client_.context(), cs, problem, g.ice.ExtraAttacker[cs]));
+    else
+        TellLineupFault(window_.get(), client_.context(), cs, problem);
+    return true;
 }
 
 engine::CommandResult NetClientScreen::coachSetting(

@@ -84,6 +84,8 @@ public:
 
 private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);
+    // Whether the host would refuse this side's lineup with `word`'s call; the user is told why.
+    bool lineupRefused(engine::Word word);
     // A line or tactics change of the client's side, on its own copy of the game.
     engine::CommandResult coachSetting(const std::function<engine::CommandResult(GameCoach&)>& change);
     void playBoxArrived();

@@ -32,6 +32,7 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Period Recap");
     auto* grid = new QGridLayout(this);
     PeridoRecapLabelQuarter = new QLabel(this);
+    PeridoRecapLabelQuarter->setObjectName("PeridoRecapLabelQuarter");
     PeridoRecapLabelQuarter->setAlignment(Qt::AlignCenter);
     QFont big = PeridoRecapLabelQuarter->font();
     big.setBold(true);
@@ -40,12 +41,14 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(PeridoRecapLabelQuarter, 0, 0, 1, 6);
     for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h) {
         RecapHeaderLabel[h] = new QLabel(this);
+        RecapHeaderLabel[h]->setObjectName(QString("RecapHeaderLabel%1").arg(h));
         RecapHeaderLabel[h]->setAlignment(Qt::AlignCenter);
         grid->addWidget(RecapHeaderLabel[h], 1, static_cast<int>(h) + 2);
     }
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         RecapTeamLabel[s] = new QLabel(this);
+        RecapTeamLabel[s]->setObjectName(QString("RecapTeamLabel%1").arg(side));
         RecapTeamLabel[s]->setTextFormat(Qt::PlainText);  // a club name is shown as written, never as markup
         RecapTeamImage[s] = new QLabel(this);
         RecapTeamImage[s]->setObjectName(QString("RecapTeamImage%1").arg(side));
@@ -53,6 +56,7 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
         RecapTeamImage[s]->setScaledContents(true);
         RecapTeamImage[s]->hide();
         RecapScoreLabel[s] = new QLabel(this);
+        RecapScoreLabel[s]->setObjectName(QString("RecapScoreLabel%1").arg(side));
         RecapScoreLabel[s]->setAlignment(Qt::AlignCenter);
         RecapScoreLabel[s]->setFont(big);
         auto* team = new QHBoxLayout;
@@ -68,6 +72,7 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
         grid->addWidget(StatLabel[i], 2 + static_cast<int>(i % 2), 2 + static_cast<int>(i / 2));
     }
     HidePeriodRecapPictureCommand = new QPushButton("Continue", this);
+    HidePeriodRecapPictureCommand->setObjectName("HidePeriodRecapPictureCommand");
     grid->addWidget(HidePeriodRecapPictureCommand, 4, 0, 1, 6);
     connect(HidePeriodRecapPictureCommand, &QPushButton::clicked, this,
             [this] { onHidePeriodRecapPictureClicked(); });

@@ -11,8 +11,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/RecordFile.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
@@ -35,12 +37,28 @@ void tell(QWidget* parent, const std::string& message) {
         platform::qt::dialogs().message(parent, fromRecordText(message), fromRecordText(message));
 }
 
+// Runs the file work of a handler. A phrase file that cannot be read or written is told, and the
+// editor stays open on the table it holds, so no edit is lost and the user may try another name.
+template <class Work>
+bool fileWork(QWidget* parent, Work work) {
+    try {
+        work();
+        return true;
+    } catch (const platform::FileError& e) {
+        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
+        return false;
+    }
+}
+
 }  // namespace
 
 PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
     : QDialog(parent), editor_(std::move(files)) {
     setObjectName("HKDESCRIPS");
     setWindowTitle("Pelvane Hockey Play-By-Play");
+    // The main window's leader picture as the background; the icon comes from the main window,
+    // the owner.
+    platform::qt::UseMainWindowTexture(this);
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     PBPlist = new QListWidget(this);
@@ -120,7 +138,7 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
 }
 
 void PhraseEditorWindow::onActivated() {
-    editor_.Activate();
+    fileWork(this, [this] { editor_.Activate(); });
     fileLabel->setText(fromRecordText(editor_.FileCaption()));
     {
         const QSignalBlocker block(PBPlist);
@@ -166,9 +184,12 @@ void PhraseEditorWindow::onPlayByPlayTextChanged(int variant) {
 void PhraseEditorWindow::onPbpFileListClicked(int row) {
     SaveAsFrame->hide();
     if (row < 0 || row >= PbpFileList->count()) return;
-    if (!editor_.ChooseFile(toRecordText(PbpFileList->item(row)->text()),
-                            [this](const std::string& t) { return yes(this, t); }))
-        return;
+    bool chosen = false;
+    fileWork(this, [&] {
+        chosen = editor_.ChooseFile(toRecordText(PbpFileList->item(row)->text()),
+                                    [this](const std::string& t) { return yes(this, t); });
+    });
+    if (!chosen) return;
     fileLabel->setText(fromRecordText(editor_.FileCaption()));
     DISPLAYpbp();
 }
@@ -178,7 +199,8 @@ void PhraseEditorWindow::onSaveAsClicked() { SaveAsFrame->show(); }
 void PhraseEditorWindow::onCloseSaveAsClicked() { SaveAsFrame->hide(); }
 
 void PhraseEditorWindow::onSmallSaveAsCommandClicked() {
-    const std::string message = editor_.SaveAs(toRecordText(SaveAsText->text()));
+    std::string message;
+    if (!fileWork(this, [&] { message = editor_.SaveAs(toRecordText(SaveAsText->text())); })) return;
     if (!message.empty()) return tell(this, message);
     SaveAsFrame->hide();
     fileLabel->setText(fromRecordText(editor_.FileCaption()));
@@ -187,7 +209,8 @@ void PhraseEditorWindow::onSmallSaveAsCommandClicked() {
 }
 
 void PhraseEditorWindow::onDeleteClicked() {
-    const std::string message = editor_.Delete([this](const std::string& t) { return yes(this, t); });
+    std::string message;
+    fileWork(this, [&] { message = editor_.Delete([this](const std::string& t) { return yes(this, t); }); });
     if (!message.empty()) return tell(this, message);
     fileLabel->setText(fromRecordText(editor_.FileCaption()));
     DISPLAYpbp();
@@ -203,12 +226,12 @@ void PhraseEditorWindow::onSearchClicked() {
 }
 
 void PhraseEditorWindow::onSaveClicked() {
-    editor_.Save();
-    hide();
+    // Unsaved, the editor stays open with the edits.
+    if (fileWork(this, [this] { editor_.Save(); })) hide();
 }
 
 void PhraseEditorWindow::onCancelClicked() {
-    editor_.Cancel();
+    fileWork(this, [this] { editor_.Cancel(); });
     hide();
 }
 

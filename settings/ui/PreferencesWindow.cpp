@@ -548,8 +548,8 @@ void PreferencesWindow::onSaveGameSetupClicked() {
     game_.NeutralIce = NeutralCheck->isChecked() ? "Y" : "N";
     if (hooks_.reloadRules) hooks_.reloadRules();
     if (sides_.GameInProgress) {
-        game_.SavedSideControl[1] = sides_.SideControl[1];
-        game_.SavedSideControl[2] = sides_.SideControl[2];
+        sides_.SavedSideControl[1] = sides_.SideControl[1];
+        sides_.SavedSideControl[2] = sides_.SideControl[2];
     }
     if (hooks_.armGameScreen) hooks_.armGameScreen(game_);
     hide();

@@ -660,6 +660,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 netRefused = true;
         }
         game.setTickInterval(DriveGameScreen ? 0 : GameScreenTick);
+        if (DriveGameScreen) game.setWatchedPassMs(0);
         if (setUp &&
             settings::ShowsStartCommand(g.Sides.SideControl[1], g.Sides.SideControl[2],
                                         program.Settings.SetupData.ViewComputerPlays, setup.state.ZoomTarget))

@@ -425,12 +425,12 @@ TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
     sides->SideControl = {"", "H", "C"};
     auto w = open();
     w->ComputerOption[1]->setChecked(true);
-    game.SavedSideControl = {"", "", ""};
+    sides->SavedSideControl = {"", "", ""};
     w->onSaveGameSetupClicked();
     EXPECT_EQ(sides->SideControl[1], "C");
-    EXPECT_EQ(game.SavedSideControl[2], "C");
+    EXPECT_EQ(sides->SavedSideControl[2], "C");
     EXPECT_EQ(game.FastMode, 1);
-    EXPECT_EQ(game.SavedSideControl[1], "C");
+    EXPECT_EQ(sides->SavedSideControl[1], "C");
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(armed, 1);
     EXPECT_EQ(game.NeutralIce, "N");
@@ -464,7 +464,7 @@ TEST_F(Preferences, OkOnANetworkHostChoosesTheOpponentsSideInItsPlace) {
     };
     hooks.reloadRules = [&] { calls.push_back("rules"); };
     hooks.armGameScreen = [&](const settings::GameSetupState& s) {
-        calls.push_back("arm " + s.NeutralIce + " " + s.SavedSideControl[2]);
+        calls.push_back("arm " + s.NeutralIce + " " + sides->SavedSideControl[2]);
     };
     PreferencesWindow w(*session, *sides, game, hooks);
     w.onActivated();
@@ -482,7 +482,7 @@ TEST_F(Preferences, OkOnANetworkHostChoosesTheOpponentsSideInItsPlace) {
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(game.NeutralIce, "N");
-    EXPECT_EQ(game.SavedSideControl[2], "C");
+    EXPECT_EQ(sides->SavedSideControl[2], "");  // the coaches are not taken yet
 
     calls.clear();
     chosen = true;

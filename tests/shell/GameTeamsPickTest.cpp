@@ -627,6 +627,8 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
         const engine::Game& g = coached.context().game;
         EXPECT_EQ(g.Sides.SideControl[1], "H");
         EXPECT_EQ(g.Sides.SideControl[2], "C");
+        // Kept for the game: a zoom's stop gives the sides back to these coaches.
+        EXPECT_EQ(g.Sides.SavedSideControl, (core::PerSide<std::string>{"", "H", "C"}));
         EXPECT_TRUE(g.flow.NeutralIce);
         // The game "&Ok" prepared is the one played: not prepared again, with other draws.
         EXPECT_TRUE(g.calibration.GoalieForm == goalieForms);

@@ -186,17 +186,20 @@ TEST(GameClock, ZoomTargets) {
     }
 }
 
-// At a zoom's stop a game the computer coaches on both sides goes to the user on both; a game a
-// user coaches keeps its coaches.
+// At a zoom's stop the sides go back to the coaches the set-up took, where it took any; a game
+// the computer then coaches on both sides goes to the user on both.
 TEST(GameClock, TheZoomsStopHandsAComputerGameToTheUser) {
     struct Case {
-        const char *visitor, *home, *visitorAfter, *homeAfter;
+        const char *visitor, *home, *savedVisitor, *savedHome, *visitorAfter, *homeAfter;
     };
-    const Case cases[] = {{"C", "C", "H", "H"}, {"H", "C", "H", "C"}, {"C", "H", "C", "H"}};
+    const Case cases[] = {{"C", "C", "", "", "H", "H"},   {"H", "C", "", "", "H", "C"},
+                          {"C", "H", "", "", "C", "H"},   {"H", "H", "C", "H", "C", "H"},
+                          {"H", "H", "C", "C", "H", "H"}, {"H", "H", "", "C", "H", "C"}};
     for (const Case& c : cases) {
         Env env;
         Game& g = *env.game;
         g.Sides.SideControl = {"", c.visitor, c.home};
+        g.Sides.SavedSideControl = {"", c.savedVisitor, c.savedHome};
         GameContext ctx = env.ctx();
         ctx.clock.StopAtSimPoint(ctx);
         EXPECT_EQ(g.Sides.SideControl[1], c.visitorAfter) << c.visitor << c.home;

@@ -258,10 +258,12 @@ TEST(GamePreparation, RuleSwitches) {
         // The previous game was closed with its zoom set, or waiting at its stop.
         fx.game->modes.ZoomTarget = Word::ZoomEnd1;
         fx.game->modes.ZoomReached = true;
+        fx.game->Sides.SavedSideControl = {"", "H", "C"};  // and the coaches its set-up took
         fx.prepare();
         const Game& g = *fx.game;
         EXPECT_EQ(g.modes.ZoomTarget, Word::None);
         EXPECT_FALSE(g.modes.ZoomReached);
+        EXPECT_EQ(g.Sides.SavedSideControl, (core::PerSide<std::string>{}));
         for (int side = 1; side <= 2; ++side) {
             EXPECT_EQ(g.tactics.AutoLinesAlways[side], c.always);
             EXPECT_EQ(g.tactics.AutoLinesAtFaceoffs[side], c.atFaceoffs);

@@ -394,6 +394,8 @@ TEST(DescribeGoalRemark, ThePowerPlayGoalIsTheScoringTeamsInRegulationOnly) {
             g.clock.CurrentPeriod = period;
             g.ice.SkatersOnIce[2] = 5;
             g.ice.SkatersOnIce[1] = 4;
+            // The visitors had the puck when the step began.
+            g.marks.PlayStartSides = {1, 2};
             g.narration.PossessionNamedSide = 1;
             for (const auto& l : Remark(env)) {
                 if (l.find("power play") == std::string::npos) continue;

@@ -309,6 +309,13 @@ TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
             recapSeen = recap;
             recapTitle = recap->PeridoRecapLabelQuarter->text();
             recapShots = recap->StatLabel[0]->text();
+            // The panel's parts keep the names the window's layout files and tools look them up by.
+            EXPECT_EQ(recap->findChild<QLabel*>("PeridoRecapLabelQuarter"), recap->PeridoRecapLabelQuarter);
+            EXPECT_EQ(recap->findChild<QLabel*>("RecapHeaderLabel4"), recap->RecapHeaderLabel[4]);
+            EXPECT_EQ(recap->findChild<QLabel*>("RecapTeamLabel2"), recap->RecapTeamLabel[2]);
+            EXPECT_EQ(recap->findChild<QLabel*>("RecapScoreLabel1"), recap->RecapScoreLabel[1]);
+            EXPECT_EQ(recap->findChild<QPushButton*>("HidePeriodRecapPictureCommand"),
+                      recap->HidePeriodRecapPictureCommand);
             for (std::size_t side = 1; side <= 2; ++side) {
                 EXPECT_EQ(recap->RecapTeamImage[side]->isHidden(), f.w.TeamImage[side]->isHidden());
             }

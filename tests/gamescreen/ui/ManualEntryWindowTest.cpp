@@ -329,6 +329,23 @@ TEST(ManualEntryWindow, AZoomEndsManualEntry) {
     EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
 }
 
+// Manual entry hands both sides to the user; a zoom ends it, and at the zoom's stop each side
+// is coached again as the set-up window left it.
+TEST(ManualEntryWindow, AtAZoomsStopTheSidesGoBackToTheCoachesOfTheSetUp) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(g.Sides.SideControl[1], "C");
+    g.Sides.SavedSideControl = {"", "C", "H"};  // as the set-up window's "Ok" leaves them
+    platform::qt::ScopedScriptedDialogs dialogs;
+    f.panel().ManualEntryOnOffCommand->click();
+    ASSERT_EQ(g.Sides.SideControl[1], "H");
+    f.w->ZoomMenu[2]->trigger();  // "1st Period - 2 Minutes"
+    ASSERT_EQ(f.game->runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+    EXPECT_TRUE(g.modes.ZoomReached);
+    EXPECT_EQ(g.Sides.SideControl[1], "C");
+    EXPECT_EQ(g.Sides.SideControl[2], "H");
+}
+
 TEST(EditGameStatsWindow, TheTenMinuteButtonsStandBesideRowTen) {
     Editor e;
     for (const QSize size : {QSize(0, 0), QSize(900, 700)}) {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/records/SoundsRecord.h"
@@ -196,6 +197,81 @@ TEST(NetGameClientSide, TheClientsOpeningPressesPlayItsAnthemsBeforeTheCallGoes)
         EXPECT_EQ(t.screen->anthemsPlayed, anthems);
         t.screen->setMedia(nullptr);
     }
+}
+
+// The client's "CPU" press checks its own lineup first, as one machine's does: with a wing's
+// place empty it tells what is missing and neither plays an anthem nor sends anything; the place
+// filled again by hand, the same press goes to the host and the computer calls the play there.
+TEST(NetGameClientSide, TheClientsCpuPressIsRefusedUntilItsLineupIsMendedByHand) {
+    NetWindows t(2029);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.clientSetup.NationalAnthem = 1;
+    t.clientSetup.SoundOn = 1;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium}, nullptr,
+                    {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
+    t.screen->setMedia(&media);
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    for (int round = 0; !t.screen->ourTurn(); ++round) {
+        ASSERT_LT(round, 50) << "the client's side never decides";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+    }
+    const int cs = 1;
+    auto& onIce = t.cg().ice.OnIceSlots[cs];
+    const int wing = onIce[1];
+    ASSERT_GT(wing, 0);
+    onIce[1] = 0;
+    const int runs = t.net.callsRun;
+    for (const char* press : {"button", "screen"}) {
+        SCOPED_TRACE(press);
+        t.clientTold.clear();
+        if (press[0] == 'b')
+            cw.CPUCommand->click();
+        else
+            EXPECT_EQ(t.screen->click(PlayCallPanelKind::Window, kCpuOption),
+                      engine::CommandResult::NotAvailable);
+        t.link.Flush();
+        ASSERT_EQ(t.clientTold.size(), 1u);
+        EXPECT_NE(t.clientTold[0].find("lineup is invalid!"), std::string::npos) << t.clientTold[0];
+        EXPECT_NE(t.clientTold[0].find("Left Wing"), std::string::npos) << t.clientTold[0];
+        EXPECT_EQ(t.screen->callsSent, 0);
+        EXPECT_EQ(t.net.callsRun, runs);
+        EXPECT_EQ(t.screen->anthemsPlayed, 0);
+        EXPECT_TRUE(anthem.played.empty());
+        EXPECT_TRUE(t.screen->ourTurn());
+        EXPECT_EQ(onIce[1], 0);
+    }
+    // Without a hook the user sees the message box one machine shows: his team's title over
+    // what is missing.
+    const auto hook = std::exchange(t.screen->tell, nullptr);
+    cw.CPUCommand->click();
+    t.link.Flush();
+    t.screen->tell = hook;
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const std::string text = dialogs.shown[0].text.toStdString();
+    const std::size_t cut = text.find(" lineup is invalid!\n\nLeft Wing");
+    ASSERT_NE(cut, std::string::npos) << text;
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), text.substr(0, cut) + " Lineup Is Invalid!");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Critical);
+    EXPECT_EQ(t.screen->callsSent, 0);
+    onIce[1] = wing;
+    t.clientTold.clear();
+    for (int presses = 0; t.screen->callsSent == 0; ++presses) {
+        ASSERT_LT(presses, 3) << "the mended lineup's press sends nothing";
+        cw.CPUCommand->click();
+    }
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
+    EXPECT_EQ(t.net.callsRun, runs + 1);
+    EXPECT_EQ(t.net.lastCallRun, "CPUcommandCalled");
+    t.screen->setMedia(nullptr);
 }
 
 // The pointer resting on one of the client's own skaters opens his card over the rink, while the

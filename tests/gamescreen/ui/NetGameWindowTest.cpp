@@ -71,8 +71,8 @@ TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksAreP
         const int before = t.net.callsRun;
         if (clickFirstButton(*t.screen->window())) ++clicks;
         t.link.Flush();
-        // A call turned down on the client (a lineup the host would refuse) leaves the turn open:
-        // the computer calls it.
+        // The continue box shows no play-call button: the computer calls it. (A lineup the host
+        // would refuse is refused to that press too, until the user mends it.)
         if (t.net.callsRun == before) {
             ASSERT_TRUE(t.screen->ourTurn());
             t.screen->window()->CPUCommand->click();
@@ -87,8 +87,7 @@ TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksAreP
     EXPECT_TRUE(t.client->gameDoneReceived);
     EXPECT_EQ(t.client->gamesEnded, 1);
     EXPECT_EQ(t.cg().score.SideScores, t.hg().score.SideScores);
-    // The client's user was told of a lineup the host would refuse before anything was sent, and
-    // of the game's end once.
+    // The client's user was told of the game's end once.
     ASSERT_FALSE(t.clientTold.empty());
     EXPECT_NE(t.clientTold.back().find(FinalScoreText(t.hg(), t.s.league)), std::string::npos)
         << t.clientTold.back();

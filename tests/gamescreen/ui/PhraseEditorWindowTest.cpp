@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "gamescreen/ui/PhraseEditorWindow.h"
@@ -153,6 +156,68 @@ TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingFallsBackToAFileOfTheB
     EXPECT_TRUE(fs::exists(f.tmp.path() / "HKpbp.HKp"));
 }
 
+// A save-as name the file system refuses is told, and the file that was active stays active: the
+// setup never names a phrase file that cannot be written. The edits stay in the editor, and
+// "&Save" writes them as typed (a wording beyond plain letters included) to the active file.
+TEST(PhraseEditorWindow, ARefusedSaveAsNameKeepsTheActiveFileAndTheEditsAsTyped) {
+    Editor f;
+    const QString wording = QString::fromUtf8("Zoë O'Brien, \"Jr\" & <i>");
+    f.w.PBPlist->setCurrentRow(11);  // kind 12
+    f.w.PBPtext[6]->setText(wording);
+    f.w.SaveAsCommand->click();
+    f.w.SaveAsText->setText(QString(300, 'n'));  // longer than any file name may be
+    f.w.SmallSaveAsCommandCommand->click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Pelvane Hockey");
+    EXPECT_EQ(f.fileName, "HKpbp.HKp");
+    EXPECT_EQ(f.setupSaves, 0);
+    EXPECT_EQ(f.w.fileLabel->text(), "Play-by-play file: HKpbp.HKp");
+    EXPECT_FALSE(f.w.SaveAsFrame->isHidden());
+    EXPECT_EQ(f.w.PBPtext[6]->text(), wording);
+
+    f.w.SAVECommand->click();
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.stored("HKpbp.HKp", 12, 6), platform::qt::toRecordText(wording));
+    f.w.onActivated();
+    f.w.PBPlist->setCurrentRow(11);
+    EXPECT_EQ(f.w.PBPtext[6]->text(), wording);
+}
+
+// An active file that cannot be written is told on "&Save", and the editor stays open with its
+// edits rather than closing as if they were kept.
+TEST(PhraseEditorWindow, AnUnwritableActiveFileKeepsTheEditorOpenOnSave) {
+    Editor f;
+    f.w.show();
+    fs::create_directory(f.tmp.path() / "Held.HKp");  // a folder where the file would be
+    f.fileName = "Held.HKp";
+    f.w.PBPtext[3]->setText("kept in the editor");
+    f.w.SAVECommand->click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Pelvane Hockey");
+    EXPECT_TRUE(f.w.isVisible());
+    EXPECT_EQ(f.w.PBPtext[3]->text(), "kept in the editor");
+}
+
+// The editor wears the main window's leader picture and takes its icon.
+TEST(PhraseEditorWindow, TheMainWindowsLeaderPictureIsTheBackground) {
+    Editor f;
+    QWidget main;
+    main.setObjectName("HKMAINMENU");
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    main.setWindowIcon(QIcon(icon));
+    auto* panel = new QLabel(&main);
+    panel->setObjectName("LeaderPicture");
+    QPixmap texture(16, 8);
+    texture.fill(Qt::darkGreen);
+    panel->setPixmap(texture);
+    PhraseEditorWindow w({f.table, f.defaults, f.months, f.fileName, f.tmp.path(), {}}, &main);
+    w.onActivated();
+    EXPECT_EQ(w.palette().brush(QPalette::Window).texture().size(), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.windowIcon().pixmap(8, 8).toImage().pixelColor(2, 2), QColor(Qt::red));
+}
+
 TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
     Editor f;
     f.w.SEARCHText->clear();
@@ -160,10 +225,24 @@ TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
     EXPECT_EQ(f.w.SearchList->count(), 5000);
     f.w.PBPlist->setCurrentRow(8);  // kind 9
     f.w.PBPtext[5]->setText("a Zebra crossing");
+    f.w.PBPlist->setCurrentRow(109);  // kind 110
+    f.w.PBPtext[2]->setText(QString::fromUtf8("past Åldervoss, Nørd"));
+    // Case is ignored in accented letters as in plain ones.
+    const struct {
+        const char* typed;
+        const char* item;
+    } cases[] = {
+        {"zEBRA", "  9 a Zebra crossing"},
+        {"  åLDERVOSS, nØRD ", "110 past Åldervoss, Nørd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.w.SEARCHText->setText(QString::fromUtf8(c.typed));
+        f.w.SearchCommand->click();
+        ASSERT_EQ(f.w.SearchList->count(), 1);
+        EXPECT_EQ(f.w.SearchList->item(0)->text(), QString::fromUtf8(c.item));
+    }
     f.w.SEARCHText->setText("zEBRA");
-    f.w.SearchCommand->click();
-    ASSERT_EQ(f.w.SearchList->count(), 1);
-    EXPECT_EQ(f.w.SearchList->item(0)->text(), "  9 a Zebra crossing");
     // "Set Default PBP" puts every variant back to the kind's built-in wording.
     f.w.setDefaultButton->click();
     f.w.SearchCommand->click();

@@ -129,6 +129,46 @@ TEST(WatchedGameWindow, StartThenPauseAndContinueHoldAndReleaseTheGame) {
     EXPECT_NE(f.w.PauseCommand->text(), "Start");
 }
 
+// After its first play a watched game stands at each decision point for a second and a half,
+// its play shown and "Pause" up, before the computer decides: the time the user has to pause it.
+// Paused then, it waits for "Continue" and decides at once on it.
+TEST(WatchedGameWindow, EachDecisionPointStandsWithPauseUpBeforeTheComputerDecides) {
+    Watched f(2031);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.w.PauseCommand->click();  // "Start"
+    // The opening faceoff comes at once: no play has been shown yet.
+    EXPECT_EQ(f.game.nextTickMs(), 0);
+    f.game.tick();
+    EXPECT_EQ(f.g().control.DecisionsRun, 1);
+    const auto standing = [&] {
+        return !f.game.presenting() && f.game.nextTickMs() == CoachedGame::kWatchedPassMs;
+    };
+    for (int point = 0; point < 3; ++point) {
+        SCOPED_TRACE(point);
+        ASSERT_TRUE(f.tickUntil(standing));
+        EXPECT_TRUE(f.g().Sides.FirstPlayRun);
+        EXPECT_TRUE(f.w.PauseCommand->isVisible());
+        EXPECT_EQ(f.w.PauseCommand->text(), "Pause");
+        const int decisions = f.g().control.DecisionsRun;
+        f.game.tick();
+        EXPECT_EQ(f.g().control.DecisionsRun, decisions + 1);
+    }
+    // "Pause" while the point stands, or while a play is still shown.
+    const std::function<bool()> moments[] = {standing, [&] { return f.game.presenting(); }};
+    for (const auto& moment : moments) {
+        ASSERT_TRUE(f.tickUntil(moment));
+        f.w.PauseCommand->click();
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+        EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
+        EXPECT_EQ(f.game.nextTickMs(), -1);
+        const int decisions = f.g().control.DecisionsRun;
+        f.w.PauseCommand->click();  // "Continue"
+        EXPECT_EQ(f.game.nextTickMs(), 0);
+        f.game.tick();
+        EXPECT_EQ(f.g().control.DecisionsRun, decisions + 1);
+    }
+}
+
 // A watched game paused at its decision point (or waiting for "Start", the game start's own
 // among them) and handed to a user in Options > "Setup": the button goes, and the user's play
 // calls are taken at once; so too when the set-up turns the watching off (the computer then
