@@ -164,9 +164,12 @@ bool EndPeriod(GameContext& ctx) {
     }
     if (g.clock.CurrentPeriod <= regulation) {
         g.clock.IceQuality = std::min(10, g.clock.IceQuality + 1);
-        if (dice.RollDie(3) == 1 && g.clock.CurrentPeriod >= 1 + dice.RollDie(2)) g.clock.IceQuality = 9;
-        if (g.clock.IceQuality == 9 && g.clock.CurrentPeriod >= 3 && dice.RollDie(10) == 1)
-            g.clock.IceQuality = 8;
+        // Every die of the two tests is rolled whatever the others and the ice give.
+        const bool softIce = dice.RollDie(3) == 1;
+        const bool laterPeriod = g.clock.CurrentPeriod >= 1 + dice.RollDie(2);
+        if (softIce && laterPeriod) g.clock.IceQuality = 9;
+        const bool worn = dice.RollDie(10) == 1;
+        if (g.clock.IceQuality == 9 && g.clock.CurrentPeriod >= 3 && worn) g.clock.IceQuality = 8;
     }
     g.incident.IcingLineLock = {};
     double& momentum = g.flow.Momentum;

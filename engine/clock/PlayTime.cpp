@@ -73,8 +73,10 @@ void ComputePlayTime(GameContext& ctx) {
     P = kBaseSeconds + 4 * up - 4 * r();
     if (period >= N && L < 120 && lead < 0) P *= 0.5;
     if (g.calibration.SecondLeagueSeason != 0) P *= 0.95;
-    if (P > 10 && period == N && lead == 0 && g.weights.ShotWeight > 10 && g.weights.ShotWeight < 900 &&
-        below(L, 90, 90))
+    // The die of a combined test is rolled whatever its other terms give.
+    const bool lastMinutes = below(L, 90, 90);
+    if (P > 10 && period == N && lastMinutes && lead == 0 && g.weights.ShotWeight > 10 &&
+        g.weights.ShotWeight < 900)
         P *= 0.7;
     if (P < 5) P = 3 + dice.RollDie(2);
     if (start == Word::OffenseShooter) {
@@ -87,9 +89,9 @@ void ComputePlayTime(GameContext& ctx) {
     P *= 1.1;
     if (drawnDieTest(dice, 20, [&](int roll) { return offTeam.SeasonYear <= 1960 + roll; })) P *= 0.9;
     if (offTeam.SeasonYear > 2019) P *= 0.9;
+    const bool longPlay = drawnDieTest(dice, 10, [&](int roll) { return P >= 12 + roll; });
     if (g.flow.PreviousResult != Word::Clear &&
-        g.marks.PlayStartSkaters[off] > g.marks.PlayStartSkaters[def] &&
-        drawnDieTest(dice, 10, [&](int roll) { return P >= 12 + roll; }))
+        g.marks.PlayStartSkaters[off] > g.marks.PlayStartSkaters[def] && longPlay)
         P *= 0.8;
     if (g.ice.SkatersOnIce[off] - g.ice.SkatersOnIce[def] == 2) P *= 0.8;
     if (g.flow.PlayResult == Word::MoveUp) P = 3 + 3 * r() + 3 * r();
@@ -117,7 +119,8 @@ void ComputePlayTime(GameContext& ctx) {
     if (rules.OvertimeLength > 0) P *= 1 + 0.07 * rules.OvertimeLength;
     if (rules.OvertimeType == 1) P *= 1.05;
     if (collegeHome) P *= 0.9;
-    if (P > 40 && below(L, 30, 30)) P = 30 + dice.RollDie(10);
+    const bool lastHalfMinute = below(L, 30, 30);
+    if (P > 40 && lastHalfMinute) P = 30 + dice.RollDie(10);
     if (P <= 3 && g.flow.PreviousResult == Word::Clear) P = 3 + dice.RollDie(2);
     if (P >= 15 && g.flow.PlayResult == Word::Penalty) P = 13 + dice.RollDie(5);
     const double floor = start == Word::DefenseZone ? 5 : (start == Word::NeutralZone ? 4 : 3);
@@ -126,8 +129,8 @@ void ComputePlayTime(GameContext& ctx) {
     // A draft league smaller than the league of its era plays a little quicker.
     const int activeTeams = ctx.league.ActiveTeamCount();
     const int eraTeams = ctx.league.TeamTables.EraTeamCount;
-    if (IsDraftTeam(offTeam) && activeTeams > 0 && eraTeams >= kSmallestEraLeague &&
-        drawnDieTest(dice, 5, [&](int roll) { return P > 8 + roll; })) {
+    const bool notShort = drawnDieTest(dice, 5, [&](int roll) { return P > 8 + roll; });
+    if (IsDraftTeam(offTeam) && activeTeams > 0 && eraTeams >= kSmallestEraLeague && notShort) {
         const double share = static_cast<double>(activeTeams) / eraTeams;
         if (drawnTest(dice, [&](float u) { return share < 0.5 + 0.3 * static_cast<double>(u); }))
             P *= 0.9;
@@ -144,7 +147,8 @@ void ComputePlayTime(GameContext& ctx) {
         if (P < 0) P = 0;
         return;
     }
-    if (lead < 0 && below(L, 60, 60)) P *= 0.8;
+    const bool lastMinute = below(L, 60, 60);
+    if (lead < 0 && lastMinute) P *= 0.8;
     if (lead > 0 && period >= 2) {
         P *= 1.05;
         if (above(lead, 0, 3)) P *= 1.1;
@@ -153,7 +157,9 @@ void ComputePlayTime(GameContext& ctx) {
             P *= 1.05;
             if (above(lead, 0, 2)) P *= 1.1;
             if (above(lead, 2, 2)) P *= 1.2;
-            if (above(lead, 0, 3) && below(L, 180, 180)) P *= 1.1;
+            const bool clearLead = above(lead, 0, 3);
+            const bool lastThreeMinutes = below(L, 180, 180);
+            if (clearLead && lastThreeMinutes) P *= 1.1;
             if (below(L, 120, 120)) P *= 1.1;
             if (below(L, 60, 60)) P *= 1.1;
         }
@@ -168,7 +174,8 @@ void ComputePlayTime(GameContext& ctx) {
     if (P > 7 && X < 30 && X - P <= 5) P = X - 5;
     if (P >= X) P = X;
     if (X - P >= 0 && drawnDieTest(dice, 3, [&](int roll) { return X - P <= 3 + roll; })) P = X;
-    if (L >= X && drawnDieTest(dice, 3, [&](int roll) { return X <= 4 + roll; })) P = X;
+    const bool expiresNow = drawnDieTest(dice, 3, [&](int roll) { return X <= 4 + roll; });
+    if (expiresNow && L >= X) P = X;
 
     if (P <= 3 && g.flow.PlayResult == Word::Clear) P = 3 + dice.RollDie(2);
     const int lines = g.pbp.PbpLineCount;

@@ -204,23 +204,21 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
             if (lateLead && p.NeverUseLateWithLead == 1) keepOff = 1;
         }
         if (keepOff != 1 && restHeavy) {
-            // Rest the heavy-minutes players when the game is decided late. A fraction is drawn
-            // only while the player is not yet kept off and its test depends on it.
+            // Rest the heavy-minutes players when the game is decided late. All three tests are
+            // made, each with its fraction, whatever the margin and the clock give and whether
+            // an earlier one has already kept the player off.
             const auto& real = p.Stats[0];
             const float minutes = static_cast<float>(real.IceSeconds / 60.0 / (real.GamesPlayed + 0.1));
-            if (((margin >= 4 && t < 150) || (margin >= 3 && t <= 90)) &&
-                drawnTest(ctx.dice, [&](float r) { return minutes >= 17 + 4 * r; }))
-                keepOff = 1;
-            if (keepOff != 1 && ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60)) &&
-                drawnTest(ctx.dice, [&](float r) { return minutes >= 14 + 4 * r; }))
-                keepOff = 1;
-            if (keepOff != 1 && margin >= 3 && t <= 60 &&
-                drawnTest(ctx.dice, [&](float r) { return minutes >= 11 + 4 * r; }))
-                keepOff = 1;
+            const bool heavy = drawnTest(ctx.dice, [&](float r) { return minutes >= 17 + 4 * r; });
+            const bool busy = drawnTest(ctx.dice, [&](float r) { return minutes >= 14 + 4 * r; });
+            const bool regular = drawnTest(ctx.dice, [&](float r) { return minutes >= 11 + 4 * r; });
+            if (heavy && ((margin >= 4 && t < 150) || (margin >= 3 && t <= 90))) keepOff = 1;
+            if (busy && ((margin >= 4 && t < 90) || (margin >= 3 && t <= 60))) keepOff = 1;
+            if (regular && margin >= 3 && t <= 60) keepOff = 1;
         }
     };
-    // Each rest test needs a margin of 3 or more with under 150 seconds left.
-    if (restHeavy && margin >= 3 && t < 150) {
+    // A computer side late in the game makes the rest tests for every slot not yet kept off.
+    if (restHeavy) {
         // Every slot may be rested, and the dice fall in slot order.
         for (int slot = 1; slot <= core::kSideSlots; ++slot) mark(slot);
     } else if (own != opp || lateLead) {

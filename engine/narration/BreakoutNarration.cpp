@@ -143,7 +143,9 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
     }
     const std::string_view carrier = SlotName(g, off, nar.NewCarrierSlot);
 
-    if (g.ice.SkatersOnIce[off] == g.ice.SkatersOnIce[def] && ctx.dice.RollDie(3) == 1 &&
+    // The dice of each combined test are rolled whatever its other terms give.
+    const bool opening = ctx.dice.RollDie(3) == 1;
+    if (g.ice.SkatersOnIce[off] == g.ice.SkatersOnIce[def] && opening &&
         nar.StartSituation == Word::DefenseZone) {
         std::string& s = Line(ctx, OpenLine(ctx));
         const int r = ctx.dice.RollDie(70);
@@ -165,8 +167,9 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
         AddSeparator(ctx);
     }
 
-    if (g.ice.SkatersOnIce[off] > g.ice.SkatersOnIce[def] && ctx.dice.RollDie(2) == 1 &&
-        g.pbp.PbpLineCount <= ctx.dice.RollDie(3))
+    const bool regroup = ctx.dice.RollDie(2) == 1;
+    const bool fewLines = g.pbp.PbpLineCount <= ctx.dice.RollDie(3);
+    if (g.ice.SkatersOnIce[off] > g.ice.SkatersOnIce[def] && regroup && fewLines)
         Set(Line(ctx, OpenLine(ctx)), Phrase(ctx, kBringItBackUp));
 
     if (ctx.dice.RollDie(100) < 20 && g.pbp.PbpLineCount <= ctx.dice.RollDie(3)) {
@@ -288,7 +291,8 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
         nar.PuckHolderName = g.ice.ActingPlayerName;
     }
 
-    const bool checkOnTurnover = StartsWith(result, WordHead::To) && ctx.dice.RollDie(200) == 1;
+    const bool oneIn200 = ctx.dice.RollDie(200) == 1;  // rolled after every result
+    const bool checkOnTurnover = StartsWith(result, WordHead::To) && oneIn200;
     if (checkOnTurnover || (ctx.dice.RollDie(150) == 1 && g.pbp.PbpLineCount < ctx.dice.RollDie(3))) {
         nar.CheckedCarrierName = nar.PuckHolderName.empty() ? g.ice.ActingPlayerName : nar.PuckHolderName;
         ctx.participants.PickRandomDefender(ctx);

@@ -482,7 +482,8 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
     Commentary(ctx, S, DefendingGoalie(g), F, assists[0]);
 
     const bool overtime = g.clock.CurrentPeriod > play::RegulationPeriods(ctx);
-    if (g.ice.SkatersOnIce[off] > g.ice.SkatersOnIce[def] && !overtime && ctx.dice.RollDie(5) == 1 &&
+    const bool oneInFive = ctx.dice.RollDie(5) == 1;  // rolled at every strength, overtime too
+    if (g.ice.SkatersOnIce[off] > g.ice.SkatersOnIce[def] && !overtime && oneInFive &&
         nar.Shot != ShotKind::Rebound) {
         std::string& s = NewLine(ctx);
         const std::string_view city = TeamName(ctx, off);

@@ -139,7 +139,9 @@ void ShotNarration::DescribePuckBattle(GameContext& ctx) {
     Set(Line(ctx, first), Phrase(ctx, ctx.dice.RollDie(10) <= 3 ? kPuckIsLoose : kLoosePuck));
     const int boardRoll = ctx.dice.RollDie(10);
     bool boards = g.flow.PlayResult == Word::To && boardRoll == 1;
-    if ((g.flow.PlayResult == Word::Miss || g.flow.PlayResult == Word::Save) && ctx.dice.RollDie(3) == 1) {
+    // The die of each combined test is rolled whatever the result or the spot gives.
+    const bool placed = ctx.dice.RollDie(3) == 1;
+    if ((g.flow.PlayResult == Word::Miss || g.flow.PlayResult == Word::Save) && placed) {
         const int r = ctx.dice.RollDie(10);
         const int kind = r == 1             ? kLooseInFront
                          : r == 2           ? kLooseInSlot
@@ -180,7 +182,8 @@ void ShotNarration::DescribePuckBattle(GameContext& ctx) {
     const int spot = g.ice.ChosenSlot >= 1 && g.ice.ChosenSlot <= kOnIcePositions
                          ? g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)]
                          : 0;
-    if (spot == 1 && ctx.dice.RollDie(10) <= 3) Set(s, Phrase(ctx, kTiedUpAlongBoards));
+    const bool tiedUp = ctx.dice.RollDie(10) <= 3;
+    if (spot == 1 && tiedUp) Set(s, Phrase(ctx, kTiedUpAlongBoards));
 
     const std::string& W = winner == 1 ? visitor : home;
     n = OpenLine(ctx, winner);

@@ -414,7 +414,8 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
             Set(L, "great save by ", Trim(goalieRecord.ShortName));
         }
     }
-    if (k != ShotKind::Weak && ctx.dice.RollDie(100) < 10) L += '!';
+    const bool exclaimed = ctx.dice.RollDie(100) < 10;  // rolled for a weak shot too
+    if (k != ShotKind::Weak && exclaimed) L += '!';
     if (shootoutSave) spoken = L;
     if (keeps && nar.GreatSaveFlag) g.pbp.PbpLineEvents[static_cast<std::size_t>(n)] = 'S';
 

@@ -113,15 +113,16 @@ void PickPassers(GameContext& ctx) {
             // against 2.5, 2 and 3 whatever the fraction.
             if (drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
             if (drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; })) w = times(w, 5);
-            if (drawnTest(dice, [&](float r) { return A > 2.5 + r; }) &&
-                drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; }))
-                w = times(w, 5);
-            if (drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; }) &&
-                drawnTest(dice, [&](float r) { return S > 7 + 4 * r; }))
-                w = times(w, 5);
-            if (drawnTest(dice, [&](float r) { return A > 3 + r; }) &&
-                drawnTest(dice, [&](float r) { return S > 8 + 4 * r; }))
-                w = times(w, 5);
+            // The two-part tests draw both their fractions, the second also when the first fails.
+            const bool passer = drawnTest(dice, [&](float r) { return A > 2.5 + r; });
+            const bool passerOverScorer = drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; });
+            if (passer && passerOverScorer) w = times(w, 5);
+            const bool goodPasser = drawnTest(dice, [&](float r) { return A > 2 + 1.5 * r; });
+            const bool shooter = drawnTest(dice, [&](float r) { return S > 7 + 4 * r; });
+            if (goodPasser && shooter) w = times(w, 5);
+            const bool greatPasser = drawnTest(dice, [&](float r) { return A > 3 + r; });
+            const bool greatShooter = drawnTest(dice, [&](float r) { return S > 8 + 4 * r; });
+            if (greatPasser && greatShooter) w = times(w, 5);
             if (best > 0 && best != slot && strongBest()) w = halved(w);
             if (pl.Stats[1].GamesPlayed >= 2) {
                 if (drawnTest(dice, [&](float r) { return Q > (1.05 + 0.05 * r) * A; })) w = halved(w);
@@ -131,14 +132,18 @@ void PickPassers(GameContext& ctx) {
                     w = whole((1 + dice.Fraction()) * static_cast<double>(w));
                 if (drawnTest(dice, [&](float r) { return Q < (1.05 - 0.05 * r) * A; })) w = times(w, 3);
             }
-            // At even strength or short-handed always, on a power play one time in 25.
-            if (!more || dice.RollDie(100) <= 4) {
+            // At even strength or short-handed always, on a power play one time in 25; the die is
+            // rolled at every strength.
+            const bool oneIn25 = dice.RollDie(100) <= 4;
+            if (!more || oneIn25) {
                 w = halved(w);
                 if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; })) w = halved(w);
                 if (drawnTest(dice, [&](float r) { return 0.5 * r > A; })) w = halved(w);
             }
-            if (more && (pos == 4 || pos == 5))
-                w = whole(static_cast<double>(w) * (best > 0 && strongBest() ? 1.5 : 2.5));
+            if (more && (pos == 4 || pos == 5)) {
+                const bool strong = strongBest();  // drawn also when nobody on the ice passes
+                w = whole(static_cast<double>(w) * (best > 0 && strong ? 1.5 : 2.5));
+            }
             if (alternate) w = whole(static_cast<double>(w) + 0.05 * pl.RealityAdjustment);
             weights[static_cast<std::size_t>(pos)] = k.noStick ? 0 : (w < 1 ? 1 : w);
         }
@@ -176,8 +181,10 @@ void PickPassers(GameContext& ctx) {
                     if (drawnTest(dice, [&](float r) { return Q < (1 - 0.2 * r) * A; }))
                         w = whole((1 + dice.Fraction()) * static_cast<double>(w));
                 }
-                // A power-play forward four times in ten, everyone else always.
-                if (!more || pl.PlaysDefense == 1 || dice.RollDie(100) <= 40) {
+                // A power-play forward four times in ten, everyone else always; the die is rolled
+                // for everyone.
+                const bool fourIn10 = dice.RollDie(100) <= 40;
+                if (!more || pl.PlaysDefense == 1 || fourIn10) {
                     w = halved(w);
                     if (drawnDieTest(dice, 10, [&](int d) { return pl.BaseYear <= 1965 + d; })) w = halved(w);
                 }
@@ -203,15 +210,16 @@ void PickPassers(GameContext& ctx) {
             if (g.marks.PasserSlots[1] == g.ice.ActingSlot ||
                 g.marks.PasserSlots[1] == g.marks.PasserSlots[0])
                 g.marks.PasserSlots[1] = 0;
-            if (!(g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[1] == 0 && dice.RollDie(10) <= 9))
-                break;
+            const bool again = dice.RollDie(10) <= 9;  // rolled also when a pass was found
+            if (!(g.participants.PickWeights[5] >= 1 && g.marks.PasserSlots[1] == 0 && again)) break;
         }
         if (restart) continue;
 
         if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[1]] == 1 && !lastRound) continue;
         g.marks.FirstPasserName = slotName(g, P, g.marks.PasserSlots[0]);
         g.marks.SecondPasserName = slotName(g, P, g.marks.PasserSlots[1]);
-        if (g.marks.PasserSlots[0] == 0 && !lastRound && dice.RollDie(1000) <= 999) continue;
+        const bool redraw = dice.RollDie(1000) <= 999;  // rolled also when there is a first passer
+        if (g.marks.PasserSlots[0] == 0 && !lastRound && redraw) continue;
         if (drawnDieTest(dice, 10, [&](int d) { return team.ReplayWins + team.ReplayLosses >= 5 + d; })) {
             double chance = (kFullAssistsPerGoal - assistsPerGoal) * kSecondAssistDropScale;
             chance = chance < 1 ? 1 : (chance > 999 ? 999 : chance);
@@ -221,7 +229,9 @@ void PickPassers(GameContext& ctx) {
             }
         }
         if (g.Sides.AvailableFlags[P][g.marks.PasserSlots[0]] == 1 && !lastRound) continue;
-        if (dice.RollDie(10) <= 9 && drawnTest(dice, [&](float r) { return 1 + 0.5 * r > assistsPerGoal; })) {
+        const bool nineIn10 = dice.RollDie(10) <= 9;
+        const bool fewAssists = drawnTest(dice, [&](float r) { return 1 + 0.5 * r > assistsPerGoal; });
+        if (nineIn10 && fewAssists) {
             g.marks.PasserSlots[1] = 0;
             g.marks.SecondPasserName.clear();
         }

@@ -24,7 +24,10 @@ int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
 
     double q = 0.7 * shots + a.Assists + 1.8;
     if (dice.RollDie(3) == 1) q = kAverageChance;
-    if (dice.RollDie(2) == 1 && drawnTest(dice, [&](float r) { return 5 * r + 7 < shots; })) q *= 0.7;
+    // Every die and fraction of a combined test is drawn whatever its other terms give.
+    const bool halfTheTime = dice.RollDie(2) == 1;
+    const bool shooter = drawnTest(dice, [&](float r) { return 5 * r + 7 < shots; });
+    if (halfTheTime && shooter) q *= 0.7;
     double S = q / kAverageChance * (dice.Fraction() + 1.6);
     if (pos == 4 || pos == 5) {
         S *= 0.9;
@@ -40,16 +43,17 @@ int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
     if (edge == 1) S *= 1.1;
     if (edge == 2) S *= 1.8;
     if (pos == 4 || pos == 5) {
-        if (dice.RollDie(3) == 1 && drawnTest(dice, [&](float r) { return 4 * r + 8 <= shots; }) &&
-            (s.UnitPowerPlayGoals == 0 || drawnDieTest(dice, 3, [&](int d) { return ppg >= d; })))
-            S += 1;
+        const bool oneInThree = dice.RollDie(3) == 1;
+        const bool pointShooter = drawnTest(dice, [&](float r) { return 4 * r + 8 <= shots; });
+        const bool powerPlayScorer = drawnDieTest(dice, 3, [&](int d) { return ppg >= d; });
+        if (oneInThree && pointShooter && (powerPlayScorer || s.UnitPowerPlayGoals == 0)) S += 1;
         if (powerPlay) {
             if (drawnDieTest(dice, 10, [&](int d) { return ppg >= d; })) S *= 1 + dice.Fraction();
-            if (drawnDieTest(dice, 5, [&](int d) { return s.UnitPowerPlayGoals >= d; }) &&
-                drawnDieTest(dice, 3, [&](int d) { return ppg < d; }))
-                S *= dice.Fraction();
-            if (!a.PlaysDefense && drawnDieTest(dice, 7, [&](int d) { return ppg >= d; }))
-                S *= 1 + dice.Fraction();
+            const bool unitScores = drawnDieTest(dice, 5, [&](int d) { return s.UnitPowerPlayGoals >= d; });
+            const bool fewOwn = drawnDieTest(dice, 3, [&](int d) { return ppg < d; });
+            if (unitScores && fewOwn) S *= dice.Fraction();
+            const bool forwardScorer = drawnDieTest(dice, 7, [&](int d) { return ppg >= d; });
+            if (!a.PlaysDefense && forwardScorer) S *= 1 + dice.Fraction();
         }
     }
     for (int dp = 1; dp <= 5; ++dp) {
@@ -58,7 +62,8 @@ int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
         if (drawnDieTest(dice, 50, [&](int d) { return rating >= 50 + d; })) S *= 0.8;
         if (drawnDieTest(dice, 30, [&](int d) { return rating <= 20 + d; })) S *= 1.2;
     }
-    if (a.ShotSteering && drawnDieTest(dice, 50, [&](int d) { return a.RealShotsOnGoal > 50 + d; })) {
+    const bool manyShots = drawnDieTest(dice, 50, [&](int d) { return a.RealShotsOnGoal > 50 + d; });
+    if (a.ShotSteering && manyShots) {
         if (drawnTest(dice, [&](float r) { return (1 + 0.1 * r) * shots < shots2; })) S *= dice.Fraction();
         if (drawnTest(dice, [&](float r) { return (1 - 0.1 * r) * shots > shots2; }))
             S *= dice.Fraction() + 1;
@@ -71,15 +76,21 @@ int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
     S = jitter(S);
     if (dice.RollDie(10) == 1) S = jitter(S);
     if (dice.RollDie(20) == 1) S = jitter(S);
-    if (a.JustPassed && dice.RollDie(10) <= 8) {
+    const bool passedOn = dice.RollDie(10) <= 8;
+    if (a.JustPassed && passedOn) {
         S *= 0.2;
-        if (S > 1 && dice.RollDie(2) == 1) S = 1;
+        const bool capped = dice.RollDie(2) == 1;
+        if (S > 1 && capped) S = 1;
     }
     int stars = static_cast<int>(platform::IntPart(S + 0.5));
-    if (edge == 2 && dice.RollDie(3) == 1) {
+    const bool twoUpBoost = dice.RollDie(3) == 1;
+    if (edge == 2 && twoUpBoost) {
         if (stars == 0 && (spot == kMid || spot == kOut)) stars = 1;
-        if (spot == kOut && drawnDieTest(dice, 2, [&](int d) { return stars < d; }) && dice.RollDie(5) == 1)
-            ++stars;
+        if (spot == kOut) {
+            const bool few = drawnDieTest(dice, 2, [&](int d) { return stars < d; });
+            const bool oneInFive = dice.RollDie(5) == 1;
+            if (few && oneInFive) ++stars;
+        }
     }
     if (!a.Rated) return 0;
     return stars < 0 ? 0 : (stars > 3 ? 3 : stars);

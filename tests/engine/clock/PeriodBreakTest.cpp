@@ -127,34 +127,40 @@ TEST(PeriodBreak, LiftsTheIcingLockAndFreshensTheIce) {
 }
 
 // The new ice's rolls are all made, whatever each one shows: a break draws as many values from
-// the dice in every game. An overtime period's end draws nothing else that depends on a roll.
+// the dice in every game. An overtime period's end draws nothing else that depends on a roll, nor
+// does a regulation period's, whose new ice rolls all its dice whatever the ice and the others
+// show (ice of 8 or 9 going into a period, as a first test of 9 leaves it, is worn by a die of 10).
 TEST(PeriodBreak, EveryIceRollIsMadeWhateverItShows) {
-    std::set<int> draws;
-    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-        Env env(seed);
-        Game& g = *env.game;
-        env.league.Rules.LeagueRules.OvertimeLength = 1;
-        env.league.Rules.LeagueRules.OvertimeType = 1;  // continuous: another overtime follows
-        g.clock.CurrentPeriod = 4;
-        g.clock.PeriodSecondsLeft = 300;
-        g.score.SideScores = {0, 2, 2};
-        GameContext ctx = env.ctx();
-        const core::Dice before = env.dice;
-        env.runOutPeriod(ctx);
-        ASSERT_EQ(g.clock.CurrentPeriod, 5);
-        // How many values the call drew: the copy taken before catches up with the dice.
-        core::Dice probe = before;
-        int n = 0;
-        for (; n < 100; ++n) {
-            core::Dice a = probe, b = env.dice;
-            bool same = true;
-            for (int k = 0; k < 4; ++k) same = same && a.Fraction() == b.Fraction();
-            if (same) break;
-            probe.Fraction();
+    for (const int period : {4, 2, 3}) {
+        SCOPED_TRACE(period);
+        std::set<int> draws;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            Env env(seed);
+            Game& g = *env.game;
+            env.league.Rules.LeagueRules.OvertimeLength = 1;
+            env.league.Rules.LeagueRules.OvertimeType = 1;  // continuous: another overtime follows
+            g.clock.CurrentPeriod = period;
+            g.clock.IceQuality = static_cast<int>(seed % 3) + 6;
+            g.clock.PeriodSecondsLeft = 300;
+            g.score.SideScores = {0, 2, 2};
+            GameContext ctx = env.ctx();
+            const core::Dice before = env.dice;
+            env.runOutPeriod(ctx);
+            ASSERT_EQ(g.clock.CurrentPeriod, period + 1);
+            // How many values the call drew: the copy taken before catches up with the dice.
+            core::Dice probe = before;
+            int n = 0;
+            for (; n < 100; ++n) {
+                core::Dice a = probe, b = env.dice;
+                bool same = true;
+                for (int k = 0; k < 4; ++k) same = same && a.Fraction() == b.Fraction();
+                if (same) break;
+                probe.Fraction();
+            }
+            draws.insert(n);
         }
-        draws.insert(n);
+        EXPECT_EQ(draws.size(), 1u) << "the number of values drawn depends on the rolls";
     }
-    EXPECT_EQ(draws.size(), 1u) << "the number of values drawn depends on the rolls";
 }
 
 // The ice wears one step on a roll of 1 (1 in 100 in the first period, 1 in 70 in the second,

@@ -10,6 +10,7 @@
 
 #include "engine/game/GameContext.h"
 #include "tests/engine/clock/ClockEnv.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ void Ordinary(Env& env) {
     g.marks.PlayStartSkaters = {0, 5, 5};
 }
 
-double PlayTime(Env& env, std::uint64_t seed, int secondsLeft) {
+double PlayTime(Env& env, std::uint64_t seed, int secondsLeft, Word start = Word::NeutralZone) {
     Game& g = *env.game;
     env.dice.Seed(seed);
     g.clock.PeriodSecondsLeft = secondsLeft;
-    g.flow.PlayTimeSituation = Word::NeutralZone;
+    g.flow.PlayTimeSituation = start;
     GameContext ctx = env.ctx();
     ctx.clock.ComputePlayTime(ctx);
     return g.clock.PlayTime;
@@ -278,6 +279,81 @@ TEST(PlayTime, AnAdvantageFromThePlaysStartShortensALongPlay) {
         return sum / 4000;
     };
     EXPECT_NEAR(mean(4) / mean(5), 0.9415, 0.01);
+}
+
+// Every die of a combined test is rolled whatever its other terms give: two plays that differ
+// only in such a term, where neither's test leads to a further die, leave the dice at the same
+// place, and take the same time where the term cannot change it.
+TEST(PlayTime, EveryDieOfACombinedTestIsRolledWhateverItsOtherTermsGive) {
+    const struct {
+        const char* what;
+        Change both, second;
+        bool sameTime;
+        Word start = Word::NeutralZone;
+        int longPlays = 0;  // of the second's plays more than 40 seconds long, at least
+    } cases[] = {
+        {"the first period and a level third, twenty minutes left",
+         [](Env& env) { env.game->weights.ShotWeight = 500; },
+         [](Env& env) { env.game->clock.CurrentPeriod = 3; }, true},
+        // From the shooter's set-up a play takes at most 0.35 x 17.8 + 3 seconds, times 1.1 and the
+        // era's 0.93: never 12 + a die of ten.
+        {"more skaters when a short play began, or not", [](Env&) {},
+         [](Env& env) {
+             env.game->marks.PlayStartSkaters = {0, 5, 4};
+         },
+         true, Word::OffenseShooter},
+        // An era of many penalty minutes and long overtimes makes plays of more than 40 seconds.
+        {"a play of more than 40 seconds, twenty minutes left",
+         [](Env& env) { env.era->forYear(2014).ProPimPerGame = 40; },
+         [](Env& env) { env.league.Rules.LeagueRules.OvertimeLength = 10; }, false, Word::NeutralZone, 150},
+        // Two skaters more on the ice hold a shooter's play under 9 seconds, a draft team's too.
+        {"a draft team in a league of its era's size or a small one",
+         [](Env& env) {
+             env.game->ice.SkatersOnIce = {0, 5, 3};
+             env.league.Teams[1].TeamKind = "D";
+             env.league.TeamTables.ActiveTeamCount = 8;
+             env.league.TeamTables.EraTeamCount = 4;
+         },
+         [](Env& env) { env.league.TeamTables.EraTeamCount = 20; }, true, Word::OffenseShooter},
+        {"trailing or level, twenty minutes left", [](Env&) {},
+         [](Env& env) {
+             env.game->score.SideScores = {0, 0, 1};
+         },
+         true},
+        {"a lead of one or of four in the third, twenty minutes left",
+         [](Env& env) {
+             env.game->clock.CurrentPeriod = 3;
+             env.game->score.SideScores = {0, 1, 0};
+         },
+         [](Env& env) {
+             env.game->score.SideScores = {0, 4, 0};
+         },
+         false},
+        {"a penalty ending after the period or within it, far off",
+         [](Env& env) { env.game->driver.ShortestBoxSecondsCopy = 5000; },
+         [](Env& env) { env.game->driver.ShortestBoxSecondsCopy = 1000; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env first, second;
+        for (Env* env : {&first, &second}) {
+            Ordinary(*env);
+            c.both(*env);
+        }
+        c.second(second);
+        int longer = 0;
+        for (int seed = 1; seed <= 300; ++seed) {
+            const auto s = static_cast<std::uint64_t>(seed);
+            const double a = PlayTime(first, s, 1200, c.start);
+            const double b = PlayTime(second, s, 1200, c.start);
+            if (c.sameTime) {
+                ASSERT_DOUBLE_EQ(a, b) << "seed " << seed;
+            }
+            longer += b > 40 ? 1 : 0;
+            ASSERT_TRUE(pelvane::test::SameDicePlace(first.dice, second.dice)) << "seed " << seed;
+        }
+        EXPECT_GE(longer, c.longPlays);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/lines/LineupCheck.h"
 #include "engine/lines/SkaterChoice.h"
 #include "tests/engine/lines/LinesFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -502,6 +503,49 @@ TEST(Availability, HeavyMinutesRestLateInADecidedGame) {
             GameContext ctx = f.ctx();
             engine::MarkAvailablePlayers(ctx, 1);
             ASSERT_EQ(g.ice.KeepOffFlags[7], c.keptOff ? 1 : 0) << seed;
+        }
+    }
+}
+
+// The rest tests of a computer side late in the third are all made, each with its fraction,
+// whatever the margin and the clock give and whether an earlier one has already kept the player
+// off: a level game draws as a decided one, and a heavy skater kept off by the first test as a
+// light one who is never rested.
+TEST(Availability, TheLateRestTestsDrawWhateverTheScoreTheClockAndEachOtherGive) {
+    const struct {
+        const char* what;
+        int margin[2], left;
+        double minutes[2];  // of the skater at slot 7
+    } cases[] = {
+        {"level or four goals apart, 140 s left", {0, 4}, 140, {0, 0}},
+        {"level or three goals apart, nine minutes left", {0, 3}, 540, {0, 0}},
+        {"a heavy or a light skater, four goals apart, 60 s left", {4, 4}, 60, {30, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelvane::test::LinesFixture f[2];
+        for (int k = 0; k < 2; ++k) {
+            Game& g = *f[k].game;
+            g.clock.CurrentPeriod = 3;
+            g.clock.PeriodSecondsLeft = c.left;
+            g.score.SideScores = {0, c.margin[k], 0};
+            for (int slot = 1; slot <= 18; ++slot) {
+                g.energy.PlayerEnergy[1][slot] = 100;
+                g.Sides.SidePlayers[1][slot].Stats[0].IceSeconds = 0;
+            }
+            auto& real = g.Sides.SidePlayers[1][7].Stats[0];
+            real.GamesPlayed = 10;
+            real.IceSeconds = static_cast<std::int32_t>(c.minutes[k] * 60 * 10.1);
+        }
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            for (auto& fx : f) {
+                fx.dice.Seed(seed);
+                GameContext ctx = fx.ctx();
+                engine::MarkAvailablePlayers(ctx, 1);
+            }
+            ASSERT_TRUE(pelvane::test::SameDicePlace(f[0].dice, f[1].dice)) << "seed " << seed;
+            EXPECT_EQ(f[0].game->ice.KeepOffFlags[7], c.minutes[0] > 20 ? 1 : 0) << seed;
+            EXPECT_EQ(f[1].game->ice.KeepOffFlags[7], 0) << seed;
         }
     }
 }

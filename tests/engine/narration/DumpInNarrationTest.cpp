@@ -195,6 +195,30 @@ TEST(DescribeBlueLineEntry, TheCarrierTakesItOverOrHisTeamDoes) {
     }
 }
 
+// The skate to center's dice are rolled whether or not the carrier was told at center already:
+// an entry after a skate to center is told on the dice of one without, line for line, whenever
+// the second does not skate to center first.
+TEST(DescribeBlueLineEntry, TheSkateToCentersDiceAreRolledAfterOneToo) {
+    int compared = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv told(static_cast<std::uint64_t>(seed)), fresh(static_cast<std::uint64_t>(seed));
+        for (PuckEnv* env : {&told, &fresh}) {
+            engine::Game& g = *env->game;
+            g.narration.ShotPasserSlot = 2;
+            g.narration.ShotPasserName = "V2";
+            g.narration.CenterIceNarrated = env == &told;
+            g.narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env->ctx();
+            ctx.puckNarration.DescribeBlueLineEntry(ctx);
+        }
+        if (fresh.game->narration.CenterIceNarrated) continue;  // skated to center first
+        ++compared;
+        ASSERT_EQ(told.all(), fresh.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(told.dice, fresh.dice)) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 250);  // one in fifteen skates to center first
+}
+
 TEST(DescribeDumpIn, TheDefendingGoaliePlaysItAndMovesItOut) {
     const Wordings dumps = {"he just gets it deep",
                             "V dumps it to the far corner",
@@ -533,26 +557,25 @@ TEST(DescribeOffside, OffsideOrUnderTheRuleNowAndThenATwoLinePass) {
     EXPECT_LE(twoLine, 15);  // 1 in 20 of the hundred offsides under the rule
 }
 
-// The two-line pass's die is rolled on every offside, in a league without the rule too: an
-// offside there leaves the dice where one under the rule leaves them when no two-line pass is
-// called.
-TEST(DescribeOffside, TheTwoLinePassDieIsRolledWithoutTheRuleToo) {
+// The two-line pass's die is rolled whether or not the league forbids the pass: an offside in a
+// league without the rule is told on the dice of one under it that is no two-line pass, line for
+// line, and leaves them at the same place.
+TEST(DescribeOffside, TheTwoLinePassDieIsRolledUnderEitherRule) {
     int compared = 0;
     for (int seed = 1; seed <= 200; ++seed) {
-        PuckEnv rule(static_cast<std::uint64_t>(seed)), none(static_cast<std::uint64_t>(seed));
-        for (PuckEnv* env : {&rule, &none}) {
-            env->league.Rules.LeagueRules.NoTwoLinePass = env == &rule ? 1 : 0;
+        PuckEnv allowed(static_cast<std::uint64_t>(seed)), forbidden(static_cast<std::uint64_t>(seed));
+        for (PuckEnv* env : {&allowed, &forbidden}) {
+            env->league.Rules.LeagueRules.NoTwoLinePass = env == &forbidden ? 1 : 0;
             env->game->flow.PlayResult = Word::Offsides;
-            env->game->narration.ShotPasserSlot = 2;
-            env->game->narration.ShotPasserName = "V2";
             engine::GameContext ctx = env->ctx();
             ctx.flowNarration.DescribeOffside(ctx);
         }
-        if (rule.game->narration.TwoLinePassCalled) continue;
-        EXPECT_TRUE(pelvane::test::SameDicePlace(rule.dice, none.dice)) << "seed " << seed;
+        if (forbidden.game->narration.TwoLinePassCalled) continue;
         ++compared;
+        ASSERT_EQ(allowed.all(), forbidden.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(allowed.dice, forbidden.dice)) << "seed " << seed;
     }
-    EXPECT_GT(compared, 150);
+    EXPECT_GT(compared, 170);  // nineteen in twenty
 }
 
 // The carrier's check on a turnover rolls its die of thirty-five on every result and after its

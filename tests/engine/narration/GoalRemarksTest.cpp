@@ -7,6 +7,7 @@
 #include "NarrationFixture.h"
 #include "engine/game/StoredFlags.h"
 #include "engine/narration/ShotNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -407,6 +408,29 @@ TEST(DescribeGoalRemark, ThePowerPlayGoalIsTheScoringTeamsInRegulationOnly) {
         else
             EXPECT_EQ(told, 0);
     }
+}
+
+// The power play's die is rolled at every strength: a goal at even strength leaves the dice where
+// one on the power play does whenever the power play's line is not told.
+TEST(DescribeGoalRemark, ThePowerPlaysDieIsRolledAtEveryStrength) {
+    int compared = 0;
+    constexpr int kSeeds = 300;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env even(static_cast<std::uint64_t>(seed)), powerPlay(static_cast<std::uint64_t>(seed));
+        std::vector<std::string> lines[2];
+        for (Env* env : {&even, &powerPlay}) {
+            GoalPlay(*env, 2);
+            env->game->ice.SkatersOnIce = {0, env == &powerPlay ? 4 : 5, 5};
+            lines[env == &powerPlay ? 1 : 0] = Remark(*env);
+        }
+        bool told = false;
+        for (const auto& l : lines[1]) told = told || l.find("power play") != std::string::npos;
+        if (told) continue;
+        ++compared;
+        ASSERT_EQ(lines[0], lines[1]) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(even.dice, powerPlay.dice)) << "seed " << seed;
+    }
+    EXPECT_GT(compared, kSeeds * 7 / 10);  // four in five
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/ShotNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -140,6 +141,56 @@ TEST(DescribePuckBattle, LateInThePeriodOrWithNobodyToBattleTheLinesStop) {
             ASSERT_LE(env.lines(), 2);  // the loose puck and perhaps the boards, no battlers
             for (int n = 1; n <= env.lines(); ++n) EXPECT_EQ(env.line(n).find(" and "), std::string::npos);
         }
+    }
+}
+
+// The die of a combined test is rolled whatever its other term gives: a battle whose placing or
+// boards test fails on its result or its spot is told on the same dice as its twin whose test
+// fails on the die, line for line, and leaves the dice at the same place. The twins are compared
+// where the line the test would change reads alike in both (the puck not placed after the miss,
+// the battle not tied up behind the net), which is known before the dice could part; behind the
+// net only where that line is one of the plain words, which the tied-up phrase never is.
+TEST(DescribePuckBattle, EveryDieOfACombinedTestIsRolledWhateverItsOtherTermGives) {
+    const struct {
+        const char* what;
+        Word dieDecides, resultDecides;
+        int spot, shownAt;  // the spot of the chosen attacker; the line the test would change
+        Lines plain;        // what that line must read to be compared; empty: anything
+        double share;       // of the seeds compared, at least
+    } cases[] = {
+        {"a miss and a block: where the puck lies", Word::Miss, Word::Block, 3, 1, {}, 0.55},
+        {"behind the net and in the slot: tied up",
+         Word::Block,
+         Word::Block,
+         1,
+         3,
+         {"scrambling for the puck", "battling for the puck", "tied up along the boards"},
+         0.28},  // half the lines plain, seven in ten not tied up
+    };
+    constexpr int kSeeds = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int compared = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env byDie(static_cast<std::uint64_t>(seed)), byTerm(static_cast<std::uint64_t>(seed));
+            for (Env* env : {&byDie, &byTerm}) {
+                BattlePlay(*env, 1, 1);
+                engine::Game& g = *env->game;
+                g.flow.PlayResult = env == &byDie ? c.dieDecides : c.resultDecides;
+                g.ice.ChosenSlot = 2;
+                g.ice.SpotCodes[2] = env == &byDie ? c.spot : 3;
+                engine::GameContext ctx = env->ctx();
+                ctx.shotNarration.DescribePuckBattle(ctx);
+            }
+            ASSERT_GE(byDie.lines(), c.shownAt);
+            const std::string shown = byTerm.line(c.shownAt);
+            if (byDie.line(c.shownAt) != shown || (!c.plain.empty() && c.plain.count(shown) == 0)) continue;
+            ++compared;
+            ASSERT_EQ(byDie.lines(), byTerm.lines()) << "seed " << seed;
+            for (int n = 1; n <= byDie.lines(); ++n) ASSERT_EQ(byDie.line(n), byTerm.line(n)) << seed;
+            ASSERT_TRUE(pelvane::test::SameDicePlace(byDie.dice, byTerm.dice)) << "seed " << seed;
+        }
+        EXPECT_GT(compared, c.share * kSeeds);
     }
 }
 

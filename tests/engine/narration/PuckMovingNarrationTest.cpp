@@ -16,6 +16,7 @@
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
 #include "support/MarkupNames.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -72,6 +73,48 @@ TEST(DescribeBreakout, EveryLineIsABreakoutWordingAndTheCarrierIsOnTheIce) {
     }
     EXPECT_GT(opened, 20);  // one time in three, in the defensive zone at even strength
     EXPECT_GT(passed, 40);
+}
+
+// The dice of the breakout's combined tests are rolled whatever their other terms give: a
+// breakout at even strength is told on the dice of one on the power play, and one after a save on
+// those of one after a turnover, line for line, wherever the term could change a line and does
+// not (no opening line at even strength, no regrouping line on the power play, no check after the
+// turnover), and leaves them at the same place.
+TEST(DescribeBreakout, EveryDieOfACombinedTestIsRolledWhateverItsOtherTermsGive) {
+    using Set = void (*)(PuckEnv&);
+    const struct {
+        const char* what;
+        Set first, second;
+    } cases[] = {
+        {"even strength and a power play", [](PuckEnv&) {},
+         [](PuckEnv& env) {
+             env.game->ice.SkatersOnIce = {0, 5, 4};
+         }},
+        {"a save and a turnover", [](PuckEnv&) {},
+         [](PuckEnv& env) { env.game->flow.PlayResult = Word::To; }},
+    };
+    const std::set<std::string> changed = {"..", "they'll bring it back up ice"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int compared = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            PuckEnv a(static_cast<std::uint64_t>(seed)), b(static_cast<std::uint64_t>(seed));
+            c.first(a);
+            c.second(b);
+            for (PuckEnv* env : {&a, &b}) {
+                engine::GameContext ctx = env->ctx();
+                ctx.puckNarration.DescribeBreakout(ctx);
+            }
+            bool shown = false;
+            for (const std::string& s : a.all()) shown = shown || changed.count(s) > 0;
+            for (const std::string& s : b.all()) shown = shown || changed.count(s) > 0;
+            if (shown || !b.game->narration.CheckedCarrierName.empty()) continue;
+            ++compared;
+            ASSERT_EQ(a.all(), b.all()) << "seed " << seed;
+            ASSERT_TRUE(pelvane::test::SameDicePlace(a.dice, b.dice)) << "seed " << seed;
+        }
+        EXPECT_GT(compared, 100) << c.what;
+    }
 }
 
 TEST(DescribeBreakout, ALoosePuckInTheBreakoutIsWonByTheCarriersSide) {
@@ -289,6 +332,35 @@ TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
         EXPECT_GE(dumps, c.minDumps) << engine::Text(c.call);
         EXPECT_LE(dumps, c.maxDumps) << engine::Text(c.call);
     }
+}
+
+// Both dice of the check on the carrier are rolled whatever the result and the other die give:
+// an advance after a save is told on the dice of one after a turnover to the neutral zone (the
+// same chance of a dump-in), line for line, whenever neither checks the carrier nor remarks on
+// the numbers.
+TEST(DescribeZoneAdvance, TheChecksDiceAreRolledAfterEveryResult) {
+    int compared = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        PuckEnv save(static_cast<std::uint64_t>(seed)), turnover(static_cast<std::uint64_t>(seed));
+        turnover.game->flow.PlayResult = Word::ToNeutral;
+        for (PuckEnv* env : {&save, &turnover}) {
+            env->game->narration.ForcedBlueLineEntry = true;
+            engine::GameContext ctx = env->ctx();
+            ctx.puckNarration.DescribeZoneAdvance(ctx);
+        }
+        // The numbers remark's chance hangs on the result too (its dice are the same).
+        static const std::regex kNumbers("^[23] on ");
+        bool numbers = false;
+        for (const PuckEnv* env : {&save, &turnover})
+            for (const std::string& s : env->all()) numbers = numbers || std::regex_search(s, kNumbers);
+        if (numbers || !save.game->narration.CheckedCarrierName.empty() ||
+            !turnover.game->narration.CheckedCarrierName.empty())
+            continue;
+        ++compared;
+        ASSERT_EQ(save.all(), turnover.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(save.dice, turnover.dice)) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 240);  // a check one time in 100, or 3 in 100 after the turnover
 }
 
 TEST(DescribeZoneAdvance, TheDumpInChanceByCallStartAndResult) {

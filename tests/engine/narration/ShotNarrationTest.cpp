@@ -420,6 +420,21 @@ TEST(DescribeSave, ExclamationShareAndTheHomeGoaliesFullName) {
     }
 }
 
+// The exclamation's die is rolled for a weak shot too: a save of a weak shot is told on the dice
+// of a plain one, and leaves them at the same place.
+TEST(DescribeSave, TheExclamationsDieIsRolledForAWeakShotToo) {
+    for (int seed = 1; seed <= 300; ++seed) {
+        Env weak(static_cast<std::uint64_t>(seed)), plain(static_cast<std::uint64_t>(seed));
+        for (Env* env : {&weak, &plain}) {
+            env->game->narration.Shot = env == &weak ? ShotKind::Weak : ShotKind::Plain;
+            engine::GameContext ctx = ReboundSave(*env);
+            ctx.shotNarration.DescribeSave(ctx);
+        }
+        ASSERT_EQ(weak.lines(), plain.lines()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(weak.dice, plain.dice)) << "seed " << seed;
+    }
+}
+
 TEST(VideoReview, AnOverturnedDeflectionIsMostlyAHighStick) {
     // Nine deflections in ten are called back for the high stick; other goals never are.
     constexpr int kSeeds = 1000;

@@ -265,4 +265,85 @@ TEST(PasserChoice, TheBaseWeightAndTheExtraAttackersPlaceInBothDraws) {
     }
 }
 
+// A unit at even strength whose acting centre (slot 2) is its best passer, 5 an hour, and whose
+// four teammates pass `assists`, score `goals` and shoot `shots` an hour, a replayed season at
+// their real pace (so the replay steering multiplies, never draws again).
+void evenUnit(DriverFixture& fx, double assists, double goals, double shots) {
+    engine::Game& g = *fx.game;
+    g.flow.PlaySituation = Word::OffenseZone;
+    g.ice.ActingSlot = 2;
+    for (int slot = 1; slot <= 18; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        for (int kind = 1; kind <= 2; ++kind) {
+            const auto k = static_cast<std::size_t>(kind);
+            g.Sides.AssistsPer60[k][1][i] = slot == 2 ? 5 : assists;
+            g.Sides.GoalsPer60[k][1][i] = goals;
+            g.Sides.ShotsPer60[k][1][i] = shots;
+        }
+    }
+}
+
+// Every die and fraction of a combined test is drawn whatever its other terms give, so a choice
+// among four teammates at even strength draws alike whatever they pass, score and shoot: 16 for
+// each teammate in the last pass (the rate tests 1 + 1 + 2 + 2 + 2, the best passer's 1, the
+// replay's 4, the power-play die and the two halvings' 3), 2 for its draw, 5 for each of the
+// three left in the pass before it (the game's assists 1, the replay's 2, the power-play die and
+// the old-timer's 2), 2 for that draw and 1 for drawing it again, then the missing first passer's
+// die, the team's decisions die and the era's two: 88, and the drop's die on top once a team
+// has played enough games.
+TEST(PasserChoice, EveryDieOfACombinedTestIsDrawnWhateverItsOtherTermsGive) {
+    struct Case {
+        const char* what;
+        double assists, goals, shots, assistsPerGoal;
+        int decisions, draws;
+    };
+    const Case cases[] = {
+        {"weak passers, scoring little, shooting little", 1, 0.5, 2, 1.7, 0, 88},
+        {"strong passers and shooters", 4, 0.5, 13, 1.7, 0, 88},
+        {"strong passers who score more than they pass", 4, 9, 13, 1.7, 0, 88},
+        {"good passers shooting little", 2.2, 0.5, 2, 1.7, 0, 88},
+        {"an era of few assists", 1, 0.5, 2, 0.9, 0, 88},
+        {"a team of fifty decisions", 1, 0.5, 2, 1.7, 50, 89},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        evenUnit(fx, c.assists, c.goals, c.shots);
+        fx.era->forYear(2010).ProAssistsPerGoal = c.assistsPerGoal;
+        fx.league.Teams[1].ReplayWins = static_cast<std::int16_t>(c.decisions);
+        for (int i = 0; i < 100; ++i) {
+            const core::Dice before = fx.ctx.dice;
+            engine::PickPassers(fx.ctx);
+            ASSERT_EQ(pelvane::test::DrawsBetween(before, fx.ctx.dice, 200), c.draws) << i;
+        }
+    }
+}
+
+// On a power play the point man's weight asks whether the side's best passer is a strong one
+// also when nobody on the ice passes at all: a unit without a passer leaves the dice where one
+// whose point man passes 4 an hour does. The point man at 4 is the only candidate (the other
+// point man has just passed, the forwards' places are empty), so the draws take him alike.
+TEST(PasserChoice, APowerPlayPointManAsksAfterTheBestPasserAlsoWhenNobodyPasses) {
+    DriverFixture none, passer;
+    for (DriverFixture* fx : {&none, &passer}) {
+        engine::Game& g = *fx->game;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.ice.OnIceSlots[1] = {0, 0, 2, 0, 13, 14, 19};
+        g.ice.ActingSlot = 2;
+        g.driver.ExcludedShooterSlot = 14;
+        g.ice.OnIceSlots[2][2] = 0;
+        g.ice.SkatersOnIce[2] = 4;
+        for (int slot = 1; slot <= 18; ++slot)
+            for (int kind = 1; kind <= 2; ++kind)
+                g.Sides.AssistsPer60[static_cast<std::size_t>(kind)][1][static_cast<std::size_t>(slot)] =
+                    fx == &passer && slot == 13 ? 4 : 0;
+    }
+    for (int i = 0; i < 200; ++i) {
+        engine::PickPassers(none.ctx);
+        engine::PickPassers(passer.ctx);
+        ASSERT_EQ(passer.game->marks.PasserSlots[0], 13) << i;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(none.ctx.dice, passer.ctx.dice)) << i;
+    }
+}
+
 }  // namespace

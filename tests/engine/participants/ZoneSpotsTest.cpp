@@ -394,41 +394,6 @@ TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
     EXPECT_EQ(g.ice.SpotCodes[1], 0);
 }
 
-// Every test on the dice rolls its die, also where its bound settles the answer: on the power
-// play the point man's boost die is rolled for a forward on the point even without power-play
-// goals, who cannot pass it, and not for a defenceman, who can never have it. One point man is
-// rated, against no defenders: after that die his stars draw two fractions and two dice, and two
-// fractions more for each of those dice that comes up 1, an even count whatever the dice give.
-// The forward so always draws an odd number of times more than the defenceman (none, when both
-// or neither roll the die).
-TEST(ZoneSpots, ChanceStarsRollThePointMansDieForAForwardWithoutGoalsButNotForADefenceman) {
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        std::int64_t draws[2] = {};
-        for (int forward = 0; forward <= 1; ++forward) {
-            DriverFixture fx;
-            fx.dice.Seed(seed);
-            engine::ChanceStarSetUp& s = fx.game->participants.StarSetUp;
-            s = {};
-            s.Pending = true;
-            s.Last = 4;
-            s.SkaterEdge = 1;  // a power play
-            s.DefenderRatings.fill(-1);
-            engine::ChanceStarAttacker& a = s.Attackers[4];
-            a.Rated = true;
-            a.Shots = a.ReplayShots = 10;
-            a.Assists = 2;
-            a.BaseYear = 2000;
-            a.PowerPlayGoals = 0;
-            a.PlaysDefense = forward == 0;
-            const std::uint64_t before = fx.dice.Draws();
-            engine::SettleChanceStars(fx.ctx);
-            draws[forward] = static_cast<std::int64_t>(fx.dice.Draws() - before);
-        }
-        EXPECT_NE((draws[1] - draws[0]) % 2, 0)
-            << "seed " << seed << ": " << draws[1] << " against " << draws[0];
-    }
-}
-
 // A power-play set-up whose stars read every input: rates, a shooting defenceman, a passer.
 void prepareStarSetUp(DriverFixture& fx, std::uint64_t seed) {
     engine::Game& g = *fx.game;
