@@ -134,7 +134,9 @@ bool LineChangeCalledFor(GameContext& ctx) {
     if (s == Word::DefenseZone || s == Word::NeutralZone)
         for (int side = 1; side <= 2; ++side) {
             if (!IsComputer(g, side) && g.tactics.AutoLinesAlways[side] != 1) continue;
-            if (diff >= 2 && drawnDieTest(dice, 10, [&](int roll) { return t <= 30 + roll; })) break;
+            // The late-clock die is rolled for every side examined, whatever the score.
+            const bool late = drawnDieTest(dice, 10, [&](int roll) { return t <= 30 + roll; });
+            if (diff >= 2 && late) break;
             if (diff <= 1 && g.clock.CurrentPeriod >= 3 && t <= 180) w = true;
             for (int pos = 1; pos <= kOnIcePositions; ++pos) {
                 const int slot = g.ice.OnIceSlots[side][pos];
@@ -151,7 +153,9 @@ bool LineChangeCalledFor(GameContext& ctx) {
             }
         }
     const int puck = g.flow.PuckSide, defending = g.flow.DefendingSide;
-    if (play::EffectiveSkaters(g, 1) != play::EffectiveSkaters(g, 2) && dice.RollDie(2) == 1) w = false;
+    // The coin is tossed at even strength too.
+    const bool coin = dice.RollDie(2) == 1;
+    if (play::EffectiveSkaters(g, 1) != play::EffectiveSkaters(g, 2) && coin) w = false;
     if (g.flow.PreviousResult != Word::Clear && play::ValidSide(puck) && play::ValidSide(defending) &&
         play::EffectiveSkaters(g, puck) < play::EffectiveSkaters(g, defending))
         w = false;

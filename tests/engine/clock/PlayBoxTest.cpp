@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/lines/LineChange.h"
 #include "engine/lines/LineService.h"
 #include "tests/engine/lines/LinesFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -520,6 +522,54 @@ TEST(PlayBox, TiredOrLongShiftPlayersCallALineChange) {
             changed += !lines.sides.empty() && lines.sides.front() == 1;
         }
         EXPECT_NEAR(static_cast<double>(changed) / seeds, c.share, 0.1);
+    }
+}
+
+// The trigger's late-clock die is rolled for each side examined whatever the score, and its coin
+// whatever the strengths: a set-up that differs only there leaves the dice at the same place
+// when neither calls a change.
+TEST(PlayBox, TheLineChangeTriggersDiceAreRolledWhateverTheScoreAndStrengths) {
+    struct NoLines : engine::LineService {
+        void ChangeLines(GameContext&, int) override {}
+    };
+    using Set = std::function<void(Game&)>;
+    const struct {
+        const char* name;
+        Set one, other;
+    } cases[] = {
+        {"a level game or a two-goal lead early on",
+         [](Game& g) {
+             g.score.SideScores = {0, 1, 1};
+         },
+         [](Game& g) {
+             g.score.SideScores = {0, 0, 2};
+         }},
+        {"even strength or a power play after a clear", [](Game& g) { g.flow.PreviousResult = Word::Clear; },
+         [](Game& g) {
+             g.flow.PreviousResult = Word::Clear;
+             g.ice.SkatersOnIce = {0, 5, 4};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int seed = 1; seed <= 50; ++seed) {
+            std::array<core::Dice, 2> after{};
+            for (int n = 0; n < 2; ++n) {
+                pelvane::test::LinesFixture f(static_cast<std::uint64_t>(seed));
+                Game& g = *f.game;
+                g.Sides.SideControl = {"", "C", "C"};
+                g.ice.SkatersOnIce = {0, 5, 5};
+                g.clock.CurrentPeriod = 1;
+                g.clock.PeriodSecondsLeft = 1000;
+                (n == 0 ? c.one : c.other)(g);
+                NoLines lines;
+                f.services.lines = &lines;
+                GameContext ctx = f.ctx();
+                ctx.clock.SetPlayBox(ctx);
+                after[static_cast<std::size_t>(n)] = ctx.dice;
+            }
+            ASSERT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+        }
     }
 }
 
