@@ -275,9 +275,10 @@ void Commentary(GameContext& ctx, std::string_view S, std::string_view G, std::s
                     Set(NewLine(ctx), S, " ripped a slap shot by him!");
                     break;
             }
+            // Both dice are rolled, the second whatever the first shows.
             const int roll = ctx.dice.RollDie(2);
-            if (roll == 1 &&
-                play::Player(g, g.flow.PuckSide, g.ice.ActingSlot).ScoringOutRating > ctx.dice.RollDie(5))
+            const int bar = ctx.dice.RollDie(5);
+            if (roll == 1 && play::Player(g, g.flow.PuckSide, g.ice.ActingSlot).ScoringOutRating > bar)
                 NewLine(ctx) = "what a shot!";
             return;
         }

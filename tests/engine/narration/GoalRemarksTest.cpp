@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -431,6 +433,33 @@ TEST(DescribeGoalRemark, ThePowerPlaysDieIsRolledAtEveryStrength) {
         ASSERT_TRUE(pelvane::test::SameDicePlace(even.dice, powerPlay.dice)) << "seed " << seed;
     }
     EXPECT_GT(compared, kSeeds * 7 / 10);  // four in five
+}
+
+// After a slap shot's goal "what a shot!" asks a coin and the scorer's rating against a die of
+// five; the die is rolled whatever the coin shows. With a scorer rated above any die the line is
+// told on the coin alone, so a remark told the same way but for it draws as many dice with the
+// line as without it.
+TEST(DescribeGoalRemark, TheSlapShotsRatingDieIsRolledWhateverTheCoinShows) {
+    std::map<std::vector<std::string>, std::set<int>> draws;
+    int told = 0;
+    constexpr int kSeeds = 400;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        GoalPlay(env, 1);
+        env.game->narration.Shot = ShotKind::Slap;
+        env.game->Sides.SidePlayers[1][1].ScoringOutRating = 9;
+        const core::Dice before = env.dice;
+        std::vector<std::string> lines = Remark(env);
+        const auto shout = std::find(lines.begin(), lines.end(), "what a shot!");
+        if (shout != lines.end()) {
+            ++told;
+            lines.erase(shout);
+        }
+        draws[lines].insert(pelvane::test::DrawsBetween(before, env.dice, 100));
+    }
+    EXPECT_NEAR(static_cast<double>(told) / kSeeds, 0.5, 0.1);
+    for (const auto& [lines, counts] : draws)
+        EXPECT_EQ(counts.size(), 1u) << (lines.empty() ? "" : lines.front());
 }
 
 }  // namespace
