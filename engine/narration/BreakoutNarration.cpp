@@ -83,9 +83,9 @@ void NoteLastGame(GameContext& ctx) {
         const int s = play::OnIce(g, off, pos);
         if (play::ValidSlot(s) && SlotName(g, off, s) == g.narration.PickedReceiverName) slot = s;
     }
-    if (slot == 0 || g.announce.LastGameNoted[off][slot] != 0 || ctx.dice.RollDie(3) != 1 ||
-        IsExhibition(g.Sides))
-        return;
+    // The die is rolled whoever the receiver is and whatever his note shows.
+    const bool oneInThree = ctx.dice.RollDie(3) == 1;
+    if (slot == 0 || g.announce.LastGameNoted[off][slot] != 0 || !oneInThree || IsExhibition(g.Sides)) return;
     const core::PlayerRecord& p = play::Player(g, off, slot);
     const int goals = p.LastGameGoals;
     const int assists = p.LastGameAssists;
@@ -172,7 +172,9 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
     if (g.ice.SkatersOnIce[off] > g.ice.SkatersOnIce[def] && regroup && fewLines)
         Set(Line(ctx, OpenLine(ctx)), Phrase(ctx, kBringItBackUp));
 
-    if (ctx.dice.RollDie(100) < 20 && g.pbp.PbpLineCount <= ctx.dice.RollDie(3)) {
+    const bool intent = ctx.dice.RollDie(100) < 20;
+    const bool earlyLine = g.pbp.PbpLineCount <= ctx.dice.RollDie(3);  // rolled whatever the first die shows
+    if (intent && earlyLine) {
         if (call == Word::Clear) {
             std::string& s = Line(ctx, OpenLine(ctx));
             Set(s, carrier, ctx.dice.RollDie(10) <= 3 ? " wants to clear it" : " looking to clear");
@@ -291,9 +293,12 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
         nar.PuckHolderName = g.ice.ActingPlayerName;
     }
 
-    const bool oneIn200 = ctx.dice.RollDie(200) == 1;  // rolled after every result
+    // All three dice are rolled after every result, whatever the others show.
+    const bool oneIn200 = ctx.dice.RollDie(200) == 1;
+    const bool oneIn150 = ctx.dice.RollDie(150) == 1;
+    const bool fewLinesForCheck = g.pbp.PbpLineCount < ctx.dice.RollDie(3);
     const bool checkOnTurnover = StartsWith(result, WordHead::To) && oneIn200;
-    if (checkOnTurnover || (ctx.dice.RollDie(150) == 1 && g.pbp.PbpLineCount < ctx.dice.RollDie(3))) {
+    if (checkOnTurnover || (oneIn150 && fewLinesForCheck)) {
         nar.CheckedCarrierName = nar.PuckHolderName.empty() ? g.ice.ActingPlayerName : nar.PuckHolderName;
         ctx.participants.PickRandomDefender(ctx);
         nar.CheckingDefenderName = g.participants.RandomDefenderName;
@@ -301,7 +306,12 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
         DescribeDekePastDefender(ctx);
     }
 
-    if (result != Word::ToDefense && ctx.dice.RollDie(100) <= 4 && g.pbp.PbpLineCount < ctx.dice.RollDie(4)) {
+    bool loose = false;
+    if (result != Word::ToDefense) {
+        const bool oneIn25 = ctx.dice.RollDie(100) <= 4;
+        loose = g.pbp.PbpLineCount < ctx.dice.RollDie(4) && oneIn25;
+    }
+    if (loose) {
         g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = off;
         g.driver.PuckBattleSide = off;  // the carrier's side wins the battle
         ctx.shotNarration.DescribePuckBattle(ctx);

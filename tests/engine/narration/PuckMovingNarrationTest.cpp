@@ -117,6 +117,30 @@ TEST(DescribeBreakout, EveryDieOfACombinedTestIsRolledWhateverItsOtherTermsGive)
     }
 }
 
+// A breakout that tells nothing still rolls every die of its tests: the late-period die, the
+// opening's, the regroup's coin and line die, the intent's two, the two pass rolls, the tag-up's,
+// the three of the forced-back rolls, the trouble die, the check's three and the loose puck's
+// two: 18 draws, whatever the first die of each combined test showed.
+TEST(DescribeBreakout, AQuietBreakoutRollsEveryDieOfItsTests) {
+    int quiet = 0;
+    for (int seed = 1; seed <= 400; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlayResult = Word::Save;
+        g.flow.PlayCall = Word::Balanced;
+        g.narration.StartSituation = Word::NeutralZone;
+        g.ice.SkatersOnIce = {0, 4, 5};
+        g.narration.NewCarrierSlot = g.ice.OnIceSlots[1][4];
+        const core::Dice before = env.dice;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBreakout(ctx);
+        if (!env.all().empty() || !g.narration.CheckedCarrierName.empty() || env.battle.winner != 0) continue;
+        ++quiet;
+        EXPECT_EQ(pelvane::test::DrawsBetween(before, env.dice, 100), 18) << "seed " << seed;
+    }
+    EXPECT_GT(quiet, 300);
+}
+
 TEST(DescribeBreakout, ALoosePuckInTheBreakoutIsWonByTheCarriersSide) {
     int battles = 0;
     for (int seed = 1; seed <= 3000; ++seed) {
@@ -290,6 +314,27 @@ TEST(DescribePassAhead, TheReceiversLastGameIsToldOncePerGame) {
             EXPECT_EQ(told, 0) << c.goals << "+" << c.assists;
         else
             EXPECT_GT(told, 20) << c.remark;  // one time in three, at most once a game
+    }
+}
+
+// The last game's die is rolled on every pass ahead, also to a receiver whose last game was told
+// already: a pass to him leaves the dice where a pass to one not yet told does when neither
+// is told.
+TEST(DescribePassAhead, TheLastGamesDieIsRolledAlsoForAReceiverToldBefore) {
+    for (int seed = 1; seed <= 200; ++seed) {
+        PuckEnv fresh(static_cast<std::uint64_t>(seed)), told(static_cast<std::uint64_t>(seed));
+        for (PuckEnv* env : {&fresh, &told}) {
+            engine::Game& g = *env->game;
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].LastGameGoals = 1;
+                g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)].LastGameAssists = 1;
+                if (env == &told) g.announce.LastGameNoted[1][static_cast<std::size_t>(slot)] = 1;
+            }
+            engine::GameContext ctx = env->ctx();
+            ctx.puckNarration.DescribePassAhead(ctx);
+        }
+        ASSERT_EQ(fresh.all(), told.all()) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(fresh.dice, told.dice)) << "seed " << seed;
     }
 }
 
