@@ -66,7 +66,10 @@ void ComputerCoachStep(GameContext& ctx) {
             }
             return;
         case Word::OffenseZone:
-            if (IsHumanSide(g.Sides, P) && g.participants.PlayCallListEnabled == 0) {
+            // A line change in the zone locks the play-call list (the side may only dump the
+            // puck), so the computer may not pick a shooter or a pass from it for the user.
+            if (IsHumanSide(g.Sides, P) &&
+                (g.participants.PlayCallListEnabled == 0 || g.flow.LineChangeMade)) {
                 OffenseCalledRetreat(ctx);
                 return;
             }

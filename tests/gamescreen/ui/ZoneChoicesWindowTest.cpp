@@ -315,4 +315,40 @@ TEST(ZoneChoicesWindow, ARefusedPickLeavesTheDecisionAsItWasDealt) {
     EXPECT_EQ(accepted, 2);
 }
 
+// A line change in the offensive zone locks the play-call list, and "CPU" then retreats with the
+// puck for the user's side as the list it may no longer use leaves it: it does not pick a shooter
+// or a pass the lock forbids.
+TEST(ZoneChoicesWindow, AfterALineChangeInTheZoneTheComputerRetreatsForTheUser) {
+    Coached f(2026);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    f.game.modalHook = [](QDialog&) {};
+    int retreats = 0;
+    for (int decisions = 0; !f.game.gameOver() && retreats < 3; ++decisions) {
+        ASSERT_LT(decisions, 6000);
+        f.game.runUntilHumanTurn();
+        if (f.game.gameOver()) break;
+        const bool zone = g.flow.PlaySituation == Word::OffenseZone && f.w.PlayCallList->isVisible() &&
+                          f.w.PlayCallList->isEnabled() && g.flow.PuckSide == 2;
+        if (!zone) {
+            if (!f.clickFirstButton()) f.w.CPUCommand->click();
+            continue;
+        }
+        // Another forward line and pair than those on the ice.
+        bool sent = false;
+        for (int line = 1; line <= 4 && !sent; ++line)
+            for (int pair = 1; pair <= 3 && !sent; ++pair)
+                sent = f.game.sendUnit(line, pair) == CommandResult::Done && g.flow.LineChangeMade;
+        if (!sent) {
+            f.w.CPUCommand->click();
+            continue;
+        }
+        ASSERT_FALSE(f.w.PlayCallList->isEnabled()) << "decision " << decisions;
+        f.w.CPUCommand->click();
+        EXPECT_EQ(g.flow.LastPlayCall, Word::Retreat) << "decision " << decisions;
+        ++retreats;
+    }
+    EXPECT_EQ(retreats, 3);
+}
+
 }  // namespace
