@@ -28,9 +28,10 @@ double RestFactor(double rested) { return rested <= 99 ? 1 - (100 - rested) * kR
 bool EnforcerReady(GameContext& ctx, int side, int slot, double s) {
     const Game& g = ctx.game;
     const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
-    if (p.SportsmanshipRating != 0) return false;
-    if (!(g.Sides.FightTendency[1][side][slot] > kEnforcerFights + ctx.dice.RollDie(10))) return false;
-    return g.energy.PlayerEnergy[side][slot] == g.Sides.RestedEnergy[side][slot] && s > 1000;
+    // The fight rate's die is rolled for every player asked, whatever his sportsmanship.
+    const bool fighter = g.Sides.FightTendency[1][side][slot] > kEnforcerFights + ctx.dice.RollDie(10);
+    return p.SportsmanshipRating == 0 && fighter &&
+           g.energy.PlayerEnergy[side][slot] == g.Sides.RestedEnergy[side][slot] && s > 1000;
 }
 
 double ForwardScore(GameContext& ctx, int side, int slot, int pos, Strength st) {

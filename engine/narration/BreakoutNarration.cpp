@@ -38,7 +38,9 @@ bool TooLateInPeriod(GameContext& ctx) { return ctx.game.clock.PeriodSecondsLeft
 // The breakout and its passes stay quiet after a clear over the glass or a shot off a clear.
 bool PassGuardsFail(GameContext& ctx) {
     const Game& g = ctx.game;
-    return g.narration.ClearedOverGlass || IsClearShot(g.flow.PlayResult) || TooLateInPeriod(ctx);
+    // The clock's die is rolled after a clear too.
+    const bool late = TooLateInPeriod(ctx);
+    return g.narration.ClearedOverGlass || IsClearShot(g.flow.PlayResult) || late;
 }
 
 // Is the slot's name that of an attacking skater at positions 1..5?

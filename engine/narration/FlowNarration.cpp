@@ -150,9 +150,11 @@ void FlowNarration::DescribeGameSituation(GameContext& ctx) {
     const Word situation = g.flow.PlaySituation;
     const bool offenseSituation =
         situation == Word::Offense || situation == Word::OffenseZone || situation == Word::OffenseShooter;
+    // The clock's die is rolled whichever of the reasons to stay quiet holds.
+    const bool late = g.clock.PeriodSecondsLeft <= 4 + ctx.dice.RollDie(3);
     if (g.flow.PlayCall == Word::Shoot && g.ice.ExtraAttacker[def] == 1) return;
     if (g.flow.PlayResult == Word::MoveUp || situation == Word::Rush) return;
-    if (g.clock.PeriodSecondsLeft <= 4 + ctx.dice.RollDie(3) || offenseSituation) return;
+    if (late || offenseSituation) return;
 
     const int seconds = g.clock.PeriodSecondsLeft;
     const int lead = g.score.SideScores[off] > g.score.SideScores[def] ? off : def;

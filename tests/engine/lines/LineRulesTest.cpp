@@ -464,6 +464,42 @@ TEST(SkaterChoice, OneRuleDecidesBetweenTwoCandidates) {
     }
 }
 
+// The enforcer's fight-rate die is rolled for every candidate scored, whatever his sportsmanship:
+// two skaters short of their rested energy (so neither gets the bonus) leave the dice at the same
+// place whether they are good sports or not.
+TEST(SkaterChoice, TheEnforcersDieIsRolledWhateverTheSportsmanship) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        std::array<core::Dice, 2> after{};
+        std::array<int, 2> chosen{};
+        for (int n = 0; n < 2; ++n) {
+            pelvane::test::LinesFixture f(static_cast<std::uint64_t>(seed));
+            Game& g = *f.game;
+            for (int slot = 1; slot <= 2; ++slot) {
+                core::PlayerRecord& p = g.Sides.SidePlayers[1][slot];
+                p = core::PlayerRecord{};
+                p.TeamNumber = 1;
+                p.OffenseRating = p.DefenseRating = 50;
+                p.PlaysLeftWing = 1;
+                p.SportsmanshipRating = static_cast<std::uint8_t>(n == 0 ? 0 : 5);
+                g.Sides.FightTendency[1][1][static_cast<std::size_t>(slot)] = 40;
+                g.Sides.RestedEnergy[1][slot] = 100;
+                g.energy.PlayerEnergy[1][slot] = 99;
+                g.Sides.IceMinutesPerGame[1][1][slot] = g.Sides.IceMinutesPerGame[2][1][slot] = 15;
+            }
+            g.ice.OnIceSlots[1][1] = 0;
+            GameContext ctx = f.ctx();
+            engine::MarkAvailablePlayers(ctx, 1);
+            for (int slot = 3; slot <= core::kSideSlots; ++slot) g.ice.AvailableNow[slot] = 0;
+            const core::Dice before = ctx.dice;
+            chosen[static_cast<std::size_t>(n)] = engine::ChooseSkater(ctx, 1, 1);
+            after[static_cast<std::size_t>(n)] = ctx.dice;
+            ASSERT_NE(pelvane::test::DrawsBetween(before, ctx.dice, 1000), 0) << "seed " << seed;
+        }
+        EXPECT_EQ(chosen[0], chosen[1]) << "seed " << seed;
+        ASSERT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+    }
+}
+
 // A heavy-minutes player of a computer side is rested when the game is decided late: up or down
 // by 4 with 140 seconds left a skater of 21 real minutes a game always, one of 16 never; with
 // 60 seconds left and 3 goals apart one of 15 minutes always. A reserve counts as rested from 80

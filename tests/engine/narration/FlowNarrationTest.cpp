@@ -5,6 +5,7 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/FlowNarration.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -128,6 +129,39 @@ TEST(DescribeLineChange, ALineIsNamedAfterItsBestForwardByHisPoints) {
             named += env.lines() == 2 ? 1 : 0;  // a named line is followed by ".."
         }
         EXPECT_NEAR(static_cast<double>(named) / kSeeds, c.share, 0.04) << c.points;
+    }
+}
+
+// Each reason to stay quiet leaves the clock's die rolled: one draw and no line, whether it is a
+// shot at an empty net, a move up the ice, a rush or an attack in the zone.
+TEST(DescribeGameSituation, StayingQuietStillRollsTheClocksDie) {
+    using engine::Word;
+    const struct {
+        const char* what;
+        Word call, result, situation;
+        bool emptyNet;
+    } cases[] = {
+        {"a shot at an empty net", Word::Shoot, Word::Save, Word::NeutralZone, true},
+        {"a move up the ice", Word::Balanced, Word::MoveUp, Word::NeutralZone, false},
+        {"a rush", Word::Balanced, Word::Save, Word::Rush, false},
+        {"an attack in the zone", Word::Balanced, Word::Save, Word::OffenseZone, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int seed = 1; seed <= 20; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.flow.PlayCall = c.call;
+            g.flow.PlayResult = c.result;
+            g.flow.PlaySituation = c.situation;
+            g.ice.ExtraAttacker[g.flow.DefendingSide == 1 ? 1 : 2] = c.emptyNet ? 1 : 0;
+            g.clock.PeriodSecondsLeft = 600;
+            const core::Dice before = env.dice;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeGameSituation(ctx);
+            EXPECT_EQ(env.lines(), 0) << "seed " << seed;
+            EXPECT_EQ(pelvane::test::DrawsBetween(before, env.dice, 10), 1) << "seed " << seed;
+        }
     }
 }
 

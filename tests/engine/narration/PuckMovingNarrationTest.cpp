@@ -338,6 +338,35 @@ TEST(DescribePassAhead, TheLastGamesDieIsRolledAlsoForAReceiverToldBefore) {
     }
 }
 
+// A pass ahead or back after a clear over the glass, or off a clear's shot, tells nothing and
+// still rolls the clock's die of its guard: one draw.
+TEST(DescribePassAhead, AQuietPassAfterAClearStillRollsTheClocksDie) {
+    using Routine = void (engine::PuckNarration::*)(engine::GameContext&);
+    const struct {
+        const char* what;
+        Routine routine;
+        bool overGlass;
+        Word result;
+    } cases[] = {
+        {"ahead, over the glass", &engine::PuckNarration::DescribePassAhead, true, Word::Save},
+        {"ahead, off a clear's save", &engine::PuckNarration::DescribePassAhead, false, Word::ClearSave},
+        {"back, off a clear's goal", &engine::PuckNarration::DescribePassBack, false, Word::ClearGoal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int seed = 1; seed <= 20; ++seed) {
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            env.game->narration.ClearedOverGlass = c.overGlass;
+            env.game->flow.PlayResult = c.result;
+            const core::Dice before = env.dice;
+            engine::GameContext ctx = env.ctx();
+            (ctx.puckNarration.*c.routine)(ctx);
+            EXPECT_TRUE(env.all().empty()) << "seed " << seed;
+            EXPECT_EQ(pelvane::test::DrawsBetween(before, env.dice, 10), 1) << "seed " << seed;
+        }
+    }
+}
+
 TEST(DescribeZoneAdvance, TheCallDecidesBetweenDumpInAndEntry) {
     const struct {
         Word call, result;
