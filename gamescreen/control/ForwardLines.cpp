@@ -170,7 +170,8 @@ int LinesWorkSide(const engine::Game& g, int manualSide) {
     return DrawnOffenseSide(g);
 }
 
-std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core::League& league, int side) {
+std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core::League& league, int side,
+                                              bool redrawn) {
     if (!engine::play::ValidSide(side) || engine::IsComputerSide(g.Sides, side)) return std::nullopt;
     LinesFrameView v;
     v.side = side;
@@ -183,9 +184,12 @@ std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core:
     const core::TeamRecord* deciding = teamOf(g, league, DrawnOffenseSide(g));
     v.locked = ManualEntryLinesLocked(g);
     v.takesClicks = !v.locked || g.modes.ManualEntry;
-    v.caption = v.locked
-                    ? kLinesLockedCaption
-                    : (deciding != nullptr ? platform::TrimSpaces(deciding->City) : std::string()) + " Lines";
+    // The decision's set-up names the frame for its changes; the grids drawn again (after a change,
+    // or at the continue box, which draws them for the side that may change) name its lines.
+    const std::string city = deciding != nullptr ? platform::TrimSpaces(deciding->City) : std::string();
+    const bool drawnAgain = redrawn || g.flow.PlaySituation == engine::Word::ContinueBox;
+    v.caption =
+        v.locked ? std::string(kLinesLockedCaption) : city + (drawnAgain ? " Lines" : " Line Changes");
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 11; ++c) v.cells[linesAt(r)][linesAt(c)] = kNoPlayerCell;
     v.cells[0][1] = team != nullptr ? platform::TrimSpaces(team->City) : std::string();

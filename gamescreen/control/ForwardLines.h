@@ -34,7 +34,9 @@ struct LinesFrameView {
     std::array<std::string, kForwardsGridColumns> header{};
     std::array<std::array<std::string, kDefensemenGridColumns>, 2> defence{};
     std::array<std::string, kDefensemenHeaderColumns> defenceHeader{};
-    std::string caption;  // "Riverton Lines", or "Line Changes Locked"
+    // "Riverton Line Changes" as the decision is set up, "Riverton Lines" once the grids have been
+    // drawn again for a change or at the continue box, or "Line Changes Locked".
+    std::string caption;
     bool locked = false;
     bool takesClicks = true;                           // locked, the grids still take manual entry's changes
     platform::Colour fore = platform::colours::Black;  // the fixed cells and the header
@@ -46,7 +48,9 @@ struct LinesFrameView {
 int LinesWorkSide(const engine::Game& g, int manualSide);
 
 // The grids for `side`; nothing while the computer coaches it (the grids keep what they showed).
-std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core::League& league, int side);
+// `redrawn`: the grids have been drawn again since the decision was set up (a change of lines).
+std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core::League& league, int side,
+                                              bool redrawn);
 
 // The list of all forward units or defence pairs 1..21 of `side`, with a separator after each
 // strength's units (26 lines), in the side's team colours. Without word tables the stock

@@ -647,6 +647,7 @@ engine::CommandResult CoachedGame::sendUnit(int forwardLine, int defencePair) {
     const int side = panel != nullptr ? ManualEntryLinesSide(panel->state, ctx_.game) : 0;
     const engine::CommandResult result = coach_.SendUnit(forwardLine, defencePair, side);
     if (result == engine::CommandResult::Done) {
+        window_.LinesRedrawnByChange();
         // A changed line starts the pending entry again, its puck column showing who is on now.
         if (panel != nullptr && panel->state.visible) panel->rebuild();
         refresh(true);

@@ -50,6 +50,7 @@ void CoachedGame::attachLinesFrame() {
         if (quickSub) holdWhile([&] { quickSub(side, position); });
     };
     linesClicks_->changed = [this](bool byGrid) {
+        window_.LinesRedrawnByChange();
         // The pending entry starts again, its puck column showing who is on now.
         ManualEntryPanel* panel = window_.manualEntryPanel;
         if (byGrid && ctx_.game.modes.ManualEntry && panel != nullptr && panel->state.visible)

@@ -129,6 +129,8 @@ public:
     // The line-change frame's grids and their headers for the side whose lines are up
     // (GameWindowLines.cpp); nothing keeps what the grids showed last.
     void ShowLinesFrame(const std::optional<LinesFrameView>& view);
+    // A change of lines at the decision shown: the grids are drawn again for it from now on.
+    void LinesRedrawnByChange() { linesRedrawn_ = true; }
     // The list of all forward units, or of all defence pairs, over the window in the team's
     // colours; opening one hides the other; hidden by the second call or by its "X".
     void ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back);
@@ -501,6 +503,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The decision the line-change frame was last set up for (play, situation, side) and whether
+    // its grids have been drawn again for a change since.
+    std::array<int, 3> linesDecision_{-1, -1, -1};
+    bool linesRedrawn_ = false;
     // The scoreboard's shots rows, visitor [1] and home [2]: the power-play shots label moves
     // between them.
     std::array<QHBoxLayout*, 3> shotsRows_{};

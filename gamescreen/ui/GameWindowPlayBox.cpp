@@ -719,7 +719,13 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool manualLines = manualEntryPanel != nullptr && manualEntryPanel->state.visible;
     const int linesSide = LinesWorkSide(game, manualLines ? manualEntryPanel->state.ManualEntrySide : 0);
     const bool linesOpen = !over && (coaching || (manualLines && game.modes.ManualEntry));
-    if (linesOpen) ShowLinesFrame(BuildLinesFrame(game, sources_.league, linesSide));
+    const std::array<int, 3> decision{game.flow.PlayNumber, static_cast<int>(game.flow.PlaySituation),
+                                      game.flow.PuckSide};
+    if (decision != linesDecision_) {
+        linesDecision_ = decision;
+        linesRedrawn_ = false;
+    }
+    if (linesOpen) ShowLinesFrame(BuildLinesFrame(game, sources_.league, linesSide, linesRedrawn_));
     LinesFrame->setEnabled(linesOpen);
     LinesFrame->setVisible(!game.modes.WatchingComputerGame);
     if (coaching) {

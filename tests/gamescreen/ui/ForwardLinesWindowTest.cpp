@@ -26,6 +26,29 @@ namespace markup = pelvane::test::markup;
 
 using LinesGame = pelvane::test::LinesFrameGame;
 
+// The frame names the side's changes as the decision is set up; once the grids are drawn again for
+// a change, and at the continue box, it names the side's lines; the next decision names the
+// changes again.
+TEST(ForwardLinesWindow, TheFrameNamesTheChangesAtTheDecisionAndTheLinesOnceDrawnAgain) {
+    LinesGame f;
+    const std::string city = platform::TrimSpaces(f.s.team(2).City);
+    const auto title = [&] { return static_cast<QGroupBox*>(f.w.LinesFrame)->title().toStdString(); };
+    EXPECT_EQ(title(), city + " Line Changes");
+    f.w.ShowTurn(f.g, true);  // painted again for nothing the user did
+    EXPECT_EQ(title(), city + " Line Changes");
+    ASSERT_EQ(f.game.forwardsGridClick(1, 6).outcome, Outcome::Changed);  // the second line goes on
+    EXPECT_EQ(title(), city + " Lines");
+    ++f.g.flow.PlayNumber;  // the next decision
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(title(), city + " Line Changes");
+    ASSERT_EQ(f.game.sendUnit(1, 1), engine::CommandResult::Done);  // the coach tab's change
+    EXPECT_EQ(title(), city + " Lines");
+    ++f.g.flow.PlayNumber;
+    f.g.flow.PlaySituation = engine::Word::ContinueBox;
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(title(), city + " Lines");
+}
+
 TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength) {
     LinesGame f;
     auto& on = f.g.ice.OnIceSlots[2];
@@ -33,7 +56,7 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
     f.strength(5, 5);
     const std::string hashes(27, '#');
     const std::string city = platform::TrimSpaces(f.s.team(2).City);
-    EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title().toStdString(), city + " Lines");
+    EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title().toStdString(), city + " Line Changes");
     EXPECT_EQ(f.row(f.w.ForwardsGridHeader, 0), "|" + city + "|||Line 1||Line 2||Line 3||Line 4||+ ");
     // The wings of the first unit are on, the centre's place is empty; unit 3 has no centre.
     EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 0, 5),

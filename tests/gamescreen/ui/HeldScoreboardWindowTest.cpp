@@ -261,8 +261,8 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2121, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2131, {"", "C", "C"}, true, false},
+        {"watched, overtime", 2124, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2133, {"", "C", "C"}, true, false},
         {"coached", 2117, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
