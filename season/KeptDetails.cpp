@@ -85,9 +85,9 @@ void eachDetailValue(GameT& g, StoredT& b, Copy copy) {
 template <class NarrationT, class ResolutionT, class StoredT, class Copy>
 void eachNarrationValue(NarrationT& n, ResolutionT& r, StoredT& d, Copy copy) {
     std::size_t at = 0;
-    // The last place is the early fight's (SavePlayDetails).
+    // The last two places are the dump-in's and the early fight's (SavePlayDetails).
     const auto next = [&](auto& value) {
-        if (at >= kKeptNarrationValues - 1)
+        if (at >= kKeptNarrationValues - 2)
             throw std::logic_error("the narration values outgrew their record");
         copy(value, d.NarrationValues.at(at++));
     };
@@ -322,6 +322,10 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     // told it again and rolled the brawl night's dice anew. It keeps the narration values' last
     // place, whatever they come to; a file kept before reads none.
     b.Details.NarrationValues.at(kKeptNarrationValues - 1) = g.fightIncident.EarlyFightNoted;
+    // A dump-in's play leaves the next one to go on in the zone with the same players: lost, a
+    // resumed game picked them again. The place before the early fight's; a file kept before
+    // reads no dump-in.
+    b.Details.NarrationValues.at(kKeptNarrationValues - 2) = g.marks.DumpInPlay ? 1 : 0;
 }
 
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
@@ -334,6 +338,7 @@ void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachPlayText(g, [&b](std::string& t, std::size_t at) { t = b.Details.PlayTexts.at(at); });
     g.resolution.PenaltyShotCount = b.Details.PenaltyShotCount;
     g.fightIncident.EarlyFightNoted = b.Details.NarrationValues.at(kKeptNarrationValues - 1) == 1 ? 1 : 0;
+    g.marks.DumpInPlay = b.Details.NarrationValues.at(kKeptNarrationValues - 2) == 1;
 }
 
 void SaveGameFacts(const engine::Game& g, StoredGame& b) {
