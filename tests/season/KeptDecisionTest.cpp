@@ -57,7 +57,8 @@ auto narrationOf(const engine::Game& g) {
 
 // What the record behind the film keeps: the calls made at the decision, the units the latest
 // change sent on and a change on the fly still under way, the side that iced the puck, the box's
-// count, the ratings of the units on the ice, the last play shown and a dump-in it ended with.
+// count, the ratings of the units on the ice, the last play shown and a dump-in it ended with, and
+// an early fight already told.
 auto detailsOf(const engine::Game& g) {
     std::vector<std::pair<int, std::string>> lastPlay;
     for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n)
@@ -67,7 +68,7 @@ auto detailsOf(const engine::Game& g) {
                       g.participants.UnitPassingRating, g.participants.UnitScoreInRating,
                       g.participants.PlayedOnIceSlots, g.units.UnitPositions, g.flow.PlayTimeSituation,
                       g.narration.Shot, lastPlay, g.marks.LineChangeUnderway, g.incident.IcingLineLock,
-                      g.marks.OffsideWaived);
+                      g.marks.OffsideWaived, g.marks.DumpInPlay, g.fightIncident.EarlyFightNoted);
 }
 
 TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
@@ -102,6 +103,9 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
         was.incident.IcingLineLock = {0, 0, 1};
         // The last play dumped the puck in: the next goes on in the zone without an entry told.
         was.marks.OffsideWaived = true;
+        was.marks.DumpInPlay = true;
+        // A fight at the game's start was told as an early one.
+        was.fightIncident.EarlyFightNoted = 1;
         if (was.pbp.PbpLineCount == 0)
             was.pbp.PbpLines[static_cast<std::size_t>(was.pbp.NewPbpLine())] = "<b>Al Nord\xE9 & <i>";
         was.pbp.PbpLines[1] += " \xC5ldervoss, N\xF8rd";
