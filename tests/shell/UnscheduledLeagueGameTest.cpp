@@ -115,7 +115,7 @@ void playTheGames(SampleSession& s, shell::GameStartDialogs& start, std::initial
 
 // An exhibition zoomed to "1st Period - 10 Minutes" on the game window and closed at that stop.
 TEST(UnscheduledLeagueGame, GamesAfterOneLeftAtItsZoomStopArePlayedToTheirEndAndPosted) {
-    SampleSession s(4302);
+    SampleSession s(4303);
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
     start.GameScreenMedia = false;
     {

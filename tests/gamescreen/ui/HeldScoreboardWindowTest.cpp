@@ -261,7 +261,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2124, {"", "C", "C"}, false, true},
+        {"watched, overtime", 2126, {"", "C", "C"}, false, true},
         {"watched, shootout", 2133, {"", "C", "C"}, true, false},
         {"coached", 2117, {"", "H", "H"}, false, false},
     };
@@ -323,7 +323,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
     };
     const Case cases[] = {
         {"watched, overtime", 2036, {"", "C", "C"}},
-        {"watched, shootout", 2041, {"", "C", "C"}},
+        {"watched, shootout", 2042, {"", "C", "C"}},
     };
     struct Watching : platform::qt::ScopedScriptedDialogs {
         std::function<void(const QString&)> seen;

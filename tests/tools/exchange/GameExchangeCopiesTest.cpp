@@ -298,7 +298,7 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261221, true, false},
-                                           ExchangeSeed{20261234, false, true},
-                                           ExchangeSeed{20263457, false, false, true}));
+                                           ExchangeSeed{20261240, false, true},
+                                           ExchangeSeed{20263624, false, false, true}));
 
 }  // namespace
