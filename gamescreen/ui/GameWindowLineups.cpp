@@ -121,6 +121,9 @@ QWidget* GameWindow::buildLineupTab() {
             emit autoLinesClicked(AutoLinesCheck[0]->isChecked(), AutoLinesCheck[1]->isChecked());
         });
     }
+    // The defence tactics under their caption: the strength they apply to, then the sliders.
+    DefenseCoachFrame = namedLabel("DefenseCoachFrame", {}, coach);
+    cl->addWidget(DefenseCoachFrame);
     CoachTabStrengthLabel = new QLabel("Regular Settings", coach);
     CoachTabStrengthLabel->setObjectName("CoachTabStrengthLabel");
     cl->addWidget(CoachTabStrengthLabel);
@@ -142,9 +145,10 @@ QWidget* GameWindow::buildLineupTab() {
     tactics->addWidget(AggressivenessScroll, 0, 1);
     tactics->addWidget(ForecheckLabel, 1, 0);
     tactics->addWidget(ForecheckScroll, 1, 1);
-    tactics->addWidget(new QLabel("DZ Depth:", coach), 2, 0);
-    tactics->addWidget(new QLabel("Net.....................Point", coach), 3, 1);
-    tactics->addWidget(DefDepthScroll, 2, 1);
+    // The depth's scale stands above its slider.
+    tactics->addWidget(new QLabel("Net.....................Point", coach), 2, 1);
+    tactics->addWidget(new QLabel("DZ Depth:", coach), 3, 0);
+    tactics->addWidget(DefDepthScroll, 3, 1);
     cl->addLayout(tactics);
     ChangesApplyCheck = new QCheckBox("Changes Apply To This Shift Only", coach);
     ChangesApplyCheck->setFocusPolicy(Qt::NoFocus);
@@ -158,7 +162,6 @@ QWidget* GameWindow::buildLineupTab() {
                 [this, which](int value) { emit strategyMoved(static_cast<int>(which), value); });
     connect(ChangesApplyCheck, &QCheckBox::clicked, this, [this](bool on) { emit shiftOnlyClicked(on); });
     OffenseCoachFrame = namedLabel("OffenseCoachFrame", {}, coach);
-    DefenseCoachFrame = namedLabel("DefenseCoachFrame", {}, coach);
     auto* coachRow = new QHBoxLayout;
     CoachImage = namedLabel("CoachImage", {}, coach);
     CoachImage->setFixedSize(40, 54);
@@ -222,7 +225,6 @@ QWidget* GameWindow::buildLineupTab() {
     });
     connect(OffenseZoneScroll, &QScrollBar::valueChanged, this,
             [this](int value) { emit strategyMoved(static_cast<int>(StrategySlider::ZoneEntry), value); });
-    cl->addWidget(DefenseCoachFrame);
     cl->addLayout(compare);
     cl->addWidget(shadowFrame);
     cl->addStretch();

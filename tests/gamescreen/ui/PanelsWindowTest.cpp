@@ -1,6 +1,7 @@
 // The game window's analysis tab, shootout tally and coach panel, driven through the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -182,6 +183,29 @@ TEST(PanelsWindow, TheCoachTabShowsTheOffenceTacticsAndReportsOnlyTheUsersMoves)
     // A computer side's turn leaves the controls idle.
     f.w.ShowTurn(g, false);
     EXPECT_FALSE(f.w.OffenseSystemList->isEnabled());
+}
+
+TEST(PanelsWindow, TheDefenceSlidersStandUnderTheirCaptionWithTheDepthScaleAboveItsSlider) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SideControl = {"", "H", "C"};
+    g.flow.PuckSide = 1;
+    f.w.RefreshGameScreen(g);
+    f.w.LineupTab->setCurrentIndex(2);
+    QApplication::processEvents();
+    QWidget* page = f.w.AggressivenessScroll->parentWidget();
+    auto top = [&](const QWidget* w) { return w->mapTo(page, QPoint(0, 0)).y(); };
+    QLabel* scale = nullptr;
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->text() == "Net.....................Point") scale = l;
+    ASSERT_NE(scale, nullptr);
+    EXPECT_TRUE(f.w.DefenseCoachFrame->text().endsWith(" Defense"));
+    // Offence tactics, then the defence caption, its strength and its three sliders in order.
+    const std::vector<int> order = {top(f.w.OffenseZoneScroll),     top(f.w.DefenseCoachFrame),
+                                    top(f.w.CoachTabStrengthLabel), top(f.w.AggressivenessScroll),
+                                    top(f.w.ForecheckScroll),       top(scale),
+                                    top(f.w.DefDepthScroll)};
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << "item " << i;
 }
 
 }  // namespace
