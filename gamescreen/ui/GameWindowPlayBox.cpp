@@ -565,9 +565,9 @@ void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
         setColoured(PlayCallLabel, *prompt);
         // The situation pictures' titles read in the deciding team's colours, as its prompt does.
         const QString sheet = colourStyle(prompt->fore, prompt->back);
-        for (const char* name :
-             {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
-              "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel", "OffensePlayCallPictureLabel"})
+        for (const char* name : {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
+                                 "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel",
+                                 "OffensePlayCallPictureLabel", "EmptyNetPlayCallPictureLabel"})
             if (auto* title = findChild<QLabel*>(name)) restyle(title, sheet);
     }
 }

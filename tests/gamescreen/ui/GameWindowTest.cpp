@@ -134,6 +134,22 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
     }
 }
 
+// Against an empty net the deciding side's picture title reads in its colours, as the prompt does.
+TEST(GameWindow, TheOpponentEmptyNetTitleReadsInTheDecidingTeamsColours) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.Sides.SideControl = {"", "H", "H"};
+    g.flow.PuckSide = 2;
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.ice.ExtraAttacker[1] = 1;
+    f.w.RefreshGameScreen(g);
+    ASSERT_TRUE(f.w.EmptyNetPlayCallPicture->isVisible());
+    const auto* title = f.w.EmptyNetPlayCallPicture->findChild<QLabel*>("EmptyNetPlayCallPictureLabel");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(f.w.PlayCallLabel->styleSheet().isEmpty());
+    EXPECT_EQ(title->styleSheet(), f.w.PlayCallLabel->styleSheet());
+}
+
 TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     Window f;
     engine::Game& g = *f.s.game;
