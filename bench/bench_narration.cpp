@@ -73,7 +73,7 @@ void BM_NarratePlayUpTheIce(benchmark::State& state) {
     auto play = [&] {
         g.pbp.ClearPlayLines();
         engine::NarrationState& nar = g.narration;
-        nar.StartSituation = engine::Word::DefenseZone;
+        g.resolution.StartSituation = engine::Word::DefenseZone;
         nar.NewCarrierSlot = 0;
         nar.ZoneAdvanceNarrated = nar.CarryNarrated = nar.CarrierCheckNarrated = nar.CenterIceNarrated =
             false;

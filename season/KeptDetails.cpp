@@ -211,11 +211,11 @@ void eachPlayText(GameT& g, Each each) {
 }
 
 // Its words and names, by place.
-template <class NarrationT, class Each>
-void eachNarrationText(NarrationT& n, Each each) {
+template <class NarrationT, class ResolutionT, class Each>
+void eachNarrationText(NarrationT& n, ResolutionT& r, Each each) {
     std::size_t at = 0;
     for (auto* w :
-         {&n.SaveOutcome, &n.LoosePuckOutcome, &n.ClearOutcome, &n.AttemptVideoResult, &n.StartSituation})
+         {&n.SaveOutcome, &n.LoosePuckOutcome, &n.ClearOutcome, &n.AttemptVideoResult, &r.StartSituation})
         each(*w, at++);
 }
 template <class NarrationT, class Each>
@@ -231,8 +231,9 @@ void eachNarrationName(NarrationT& n, Each each) {
 
 void saveNarration(const engine::NarrationState& n, const engine::ResolutionState& r, StoredPlayDetails& d) {
     eachNarrationValue(n, r, d, Save{});
-    eachNarrationText(
-        n, [&d](engine::Word w, std::size_t at) { d.NarrationWords.at(at) = std::string(engine::Text(w)); });
+    eachNarrationText(n, r, [&d](engine::Word w, std::size_t at) {
+        d.NarrationWords.at(at) = std::string(engine::Text(w));
+    });
     eachNarrationName(n, [&d](const std::string& t, std::size_t at) { d.NarrationTexts.at(at) = t; });
 }
 
@@ -241,7 +242,7 @@ void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n, eng
     // A damaged file's kinds read as none.
     if (n.Turnover > engine::TurnoverKind::Takeaway) n.Turnover = engine::TurnoverKind::None;
     if (n.ShotMissKind > engine::MissKind::Out) n.ShotMissKind = engine::MissKind::None;
-    eachNarrationText(n, [&d](engine::Word& w, std::size_t at) {
+    eachNarrationText(n, r, [&d](engine::Word& w, std::size_t at) {
         w = engine::WordFromText(d.NarrationWords.at(at)).value_or(engine::Word::Empty);
     });
     eachNarrationName(n, [&d](std::string& t, std::size_t at) { t = d.NarrationTexts.at(at); });

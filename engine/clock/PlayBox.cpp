@@ -393,6 +393,11 @@ PlayBoxOutcome offerDecision(GameContext& ctx) {
     g.control.ReturningFromSetup = false;
     g.participants.AutoDecision[0] = automatic ? 1 : 0;
     if (!automatic) {
+        // The coach's own panel offers his shootout shooter afresh.
+        if (g.flow.PlaySituation == Word::Shootout) {
+            ctx.participants.PickShootoutShooter(ctx);
+            ctx.clock.FillShootoutList(ctx);
+        }
         // The human's buttons are drawn with the decision, so a repaint never draws again.
         SetOffenseZoneChoices(ctx);
         return PlayBoxOutcome::Human;

@@ -192,12 +192,8 @@ void ShootoutCommandClicked(GameContext& ctx) {
         }
         g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
         g.flow.ShootoutShooterSide = g.flow.PuckSide;
-        // A coach is offered the next shooter of his own side, never the one who just shot for
-        // the other; the computer picks its own when it decides.
-        if (IsHumanSide(g.Sides, g.flow.PuckSide)) {
-            ctx.participants.PickShootoutShooter(ctx);
-            ctx.clock.FillShootoutList(ctx);
-        }
+        // A coach is offered the next shooter of his own side as his panel is set up, never the
+        // one who just shot for the other; the computer picks its own when it decides.
         ctx.clock.SetPlayBox(ctx);
     } else {
         ctx.clock.EndGame(ctx);

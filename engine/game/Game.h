@@ -39,6 +39,9 @@ inline constexpr int kPbpLineCapacity = 100;              // play-by-play lines 
 inline constexpr int kEventSummaryCapacity = 100;         // event summary lines of one play, 1..100
 inline constexpr int kPlayLogCapacity = 350;              // play-log entries of one game, 1..350
 inline constexpr int kTeamNumbers = core::kMaxTeams + 1;  // [team 0..288]
+// The zone advance's note of a play whose carrier is not told carrying the puck up: a change of
+// lines was told instead, or the draw was won in the other side's zone.
+inline constexpr int kZoneAdvanceNotTold = 999;
 
 template <class T>
 using PerPosition = std::array<std::array<T, kOnIcePositions + 1>, core::kSideCount + 1>;  // [side][pos 0..6]

@@ -361,10 +361,12 @@ void serveForGoalie(GameContext& ctx, const PenaltyCall& call) {
                                                                                         : "he roughed ";
         std::string& l = NewLine(g, g.flow.DefendingSide);
         l.append(verb).append(lineName(g, g.flow.PuckSide, screener));
-        if (ctx.phrases != nullptr) {
-            const std::string_view phrase = Trimmed(ctx.phrases->get(6, dice.RollPhraseVariant()));
-            if (!phrase.empty()) l.append(" ").append(phrase);
-        }
+        // The wording's die is rolled with or without a table to take it from, and a goalie
+        // with nobody screening him reads "he tripped" and the wording with one blank between.
+        const int variant = dice.RollPhraseVariant();
+        const std::string_view phrase = ctx.phrases != nullptr ? Trimmed(ctx.phrases->get(6, variant)) : "";
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        if (!phrase.empty()) l.append(" ").append(phrase);
     }
     std::string& serve = NewLine(g, side);
     serve.append(lineName(g, side, slot)).append(" will serve the");

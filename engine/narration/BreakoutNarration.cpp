@@ -148,7 +148,7 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
     // The dice of each combined test are rolled whatever its other terms give.
     const bool opening = ctx.dice.RollDie(3) == 1;
     if (g.ice.SkatersOnIce[off] == g.ice.SkatersOnIce[def] && opening &&
-        nar.StartSituation == Word::DefenseZone) {
+        g.resolution.StartSituation == Word::DefenseZone) {
         std::string& s = Line(ctx, OpenLine(ctx));
         const int r = ctx.dice.RollDie(70);
         if (r <= 9)
@@ -258,7 +258,7 @@ void PuckNarration::DescribeBreakout(GameContext& ctx) {
         passes = ctx.dice.RollDie(10) == 1 ? 1 : 0;
     else if (result == Word::ToNeutral)
         passes = ctx.dice.RollDie(10) <= 2 ? 1 : 0;
-    if (nar.StartSituation == Word::NeutralZone) passes = 0;
+    if (g.resolution.StartSituation == Word::NeutralZone) passes = 0;
     nar.BreakoutPassMade = false;
 
     // The receiver pick reads BreakoutPassMade, so the order of these steps is the order of the play.

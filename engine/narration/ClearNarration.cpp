@@ -210,7 +210,7 @@ void PuckNarration::DescribeClearOrDump(GameContext& ctx) {
     const int def = play::OtherSide(off);
     const std::string_view team = TeamName(ctx, off);
     const std::string& carrier = g.ice.ActingPlayerName;
-    const bool fromOwnZone = nar.StartSituation == Word::DefenseZone;
+    const bool fromOwnZone = g.resolution.StartSituation == Word::DefenseZone;
 
     std::string& summary = SummaryLine(ctx, OpenSummaryLine(ctx));
     if (!fromOwnZone)

@@ -109,7 +109,7 @@ void WriteOnsideRemark(GameContext& ctx) {
 // The numbers in the play, a remark made up rather than counted from the players on the ice.
 bool NumbersRemark(GameContext& ctx) {
     const Game& g = ctx.game;
-    if (!(ctx.dice.RollDie(4) == 1 || g.narration.StartSituation == Word::DefenseZone)) return false;
+    if (!(ctx.dice.RollDie(4) == 1 || g.resolution.StartSituation == Word::DefenseZone)) return false;
     const Word result = g.flow.PlayResult;
     const int oneIn = result == Word::Goal                           ? 7
                       : result == Word::Save || result == Word::Miss ? 20

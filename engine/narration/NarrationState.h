@@ -82,8 +82,7 @@ struct NarrationState {
 
     // --- the puck moving up and down the ice: breakouts, carries, dump-ins, clears, entries, rushes ---
     // Set by the resolution before it calls these routines:
-    Word StartSituation = Word::Empty;  // the situation as the step began
-    bool ForcedBlueLineEntry = false;   // a carry out of the neutral or defensive zone: tell the entry
+    bool ForcedBlueLineEntry = false;  // a carry out of the neutral or defensive zone: tell the entry
     // Kept by the routines (the resolution clears the once-per-step marks at each step):
     int NewCarrierSlot = 0;         // the breakout carrier; after a dump-in whoever has the puck
     bool BreakoutPassMade = false;  // the breakout told a pass: the receiver may be the carrier

@@ -305,7 +305,7 @@ void OneTimerWording(GameContext& ctx, std::string& s, int n, std::string_view n
     nar.Shot = ShotKind::OneTimer;
     const Word call = g.flow.PlayCall;
     const bool stands = g.flow.RushType != Word::Rush1On0 && g.ice.ActingSlot != nar.ShotPasserSlot &&
-                        call != Word::Penetrate && nar.StartSituation != Word::Rush &&
+                        call != Word::Penetrate && g.resolution.StartSituation != Word::Rush &&
                         !(atPoint && (call == Word::Shoot || call == Word::PlayShoot));
     if (!stands) {
         nar.Shot = ShotKind::Slap;
@@ -415,7 +415,7 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
     } else {
         badAngle = ctx.dice.RollDie(40) == 1;
     }
-    if (g.marks.ShotZone == 1 || nar.StartSituation == Word::Rush) badAngle = false;
+    if (g.marks.ShotZone == 1 || g.resolution.StartSituation == Word::Rush) badAngle = false;
 
     // The name the line uses: none when the line before already ends with the shooter.
     std::string& name = nar.WorkText;

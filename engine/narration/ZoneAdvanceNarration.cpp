@@ -22,7 +22,7 @@ int DumpInChance(const Game& g) {
     const int def = play::OtherSide(off);
     const Word call = g.flow.PlayCall;
     const Word result = g.flow.PlayResult;
-    const bool fromDefensiveZone = g.narration.StartSituation == Word::DefenseZone;
+    const bool fromDefensiveZone = g.resolution.StartSituation == Word::DefenseZone;
     constexpr int kBase = 35;
     int chance = kBase;
     if (call == Word::Aggressive) chance -= fromDefensiveZone ? 15 : 30;

@@ -198,7 +198,7 @@ void ResolveFaceoff(GameContext& ctx) {
     g.injury.HitInjurySlot = 0;
     g.injury.HitInjurySide = 0;
     g.box.DelayedPenaltyState = 0;
-    g.driver.ZoneAdvanceNote = {};
+    g.driver.ZoneAdvanceNote = {1, 0};
     g.participants.ZoneEntrySlot = 0;
     for (auto& s : g.pbp.PbpSpeechLines) s.clear();
     g.participants.PbpLineDrawMark.fill(0);
@@ -285,6 +285,8 @@ void ResolveFaceoff(GameContext& ctx) {
 
     g.participants.FaceoffSituation = g.flow.PlaySituation;
     g.marks.OffenseZoneFaceoffWin = spot.defense && spot.zoneDigit == D ? 1 : 0;
+    // Won in the other side's zone: the puck is there already, nobody carries it up.
+    if (g.marks.OffenseZoneFaceoffWin == 1) g.driver.ZoneAdvanceNote[0] = kZoneAdvanceNotTold;
     const int z = spot.zoneDigit;
     g.flow.PlaySituation = Word::DefenseZone;
     g.participants.FaceoffStandIn = {};  // the board leaves the faceoff

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kShortChangeLogEntries = 199;  // in fast mode after this many entries a change is one line
 constexpr int kSituationLogLimit = 220;      // in fast mode from here on the game situation is not told
-constexpr int kNoteNotWritten = 999;         // a change was told: the zone advance is not
 
 bool isOffensive(Word s) { return s == Word::OffenseZone || s == Word::OffenseShooter || s == Word::Rush; }
 
@@ -65,7 +64,7 @@ void detectLineChanges(GameContext& ctx) {
 
     rs.ShortChangeLine = false;
     if (changed[1] == 0 && changed[2] == 0) return;
-    g.driver.ZoneAdvanceNote[0] = kNoteNotWritten;
+    g.driver.ZoneAdvanceNote[0] = kZoneAdvanceNotTold;
     if (g.modes.FastMode && g.log.PlayLogIndex > kShortChangeLogEntries) {
         g.flow.LineChangeNotePlay = g.flow.PlayNumber + 1;
         const int n = narration::OpenLine(ctx, g.flow.PuckSide);
@@ -151,7 +150,7 @@ void NarrateLeadIn(GameContext& ctx) {
     ctx.participants.PickZoneEntryCarrier(ctx);
     g.narration.ShotPasserSlot = g.participants.ZoneEntrySlot;
     g.narration.ShotPasserName = g.participants.ZoneEntryName;
-    const bool wasNotWritten = note[0] == kNoteNotWritten;
+    const bool wasNotWritten = note[0] == kZoneAdvanceNotTold;
     if (!wasNotWritten) note[0] = 1;
     if (call == Word::Pass || rs.EmptyNetPlay || r == Word::ToNeutral || r == Word::ToDefense ||
         r == Word::Offsides || r == Word::Clear || r == Word::ClearSave || r == Word::ClearGoal ||
@@ -211,7 +210,8 @@ void NarrateLeadIn(GameContext& ctx) {
         ctx.puckNarration.DescribeZoneAdvance(ctx);
         rs.PassSourceName.clear();
         rs.PassTargetName.clear();
-        if (rs.CarrierChecked) {
+        // The carrier dumped the puck in: nobody is left to hit him with it.
+        if (g.narration.DumpInNarrated) {
             g.incident.HitThisPlay = 0;
             if (g.box.DelayedPenaltyCategory == Word::Hit) g.box.DelayedPenaltyCategory = Word::Misc;
         }

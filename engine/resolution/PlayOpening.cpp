@@ -113,6 +113,8 @@ void BeginPlayStep(GameContext& ctx) {
     g.narration.StickBrokeThisPlay = false;
     g.narration.ClearedOverGlass = false;
     g.narration.DumpInTurnover = false;
+    // A review quiets its own goal's sound and the goalie's freeze after it, not the game's.
+    g.narration.GoalReviewed = false;
     // The zone advance, the dump-in, the check on the carrier, the carry and the skate to center
     // are each told at most once a play, and again in every play that has them.
     g.narration.ZoneAdvanceNarrated = false;

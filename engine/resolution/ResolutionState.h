@@ -117,7 +117,6 @@ struct ResolutionState {
     bool ZoneAdvanceShown = false;
     bool ZoneAdvanceDone = false;
     bool SkateToCenterDone = false;
-    bool CarrierChecked = false;
     int CheckedCarrierSlot = 0;
     bool ShortChangeLine = false;  // the change was told in one short line
     std::array<int, kResolutionLines + 1> ChangeLineSides{};

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "engine/clock/ClockService.h"
+#include "engine/clock/PlayBox.h"
 #include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/PresenterService.h"
+#include "engine/participants/ParticipantService.h"
 #include "engine/resolution/GoalStatistics.h"
 #include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
@@ -174,6 +177,42 @@ TEST(Shootout, AttemptsAlternateUntilOneSideCannotCatchUp) {
             if (g.control.ShootoutResults[static_cast<std::size_t>(k)][static_cast<std::size_t>(side)] != 0)
                 ++graded;
     EXPECT_EQ(graded, attempts);
+}
+
+// A coach's shootout shooter is offered as his panel is set up, after the decision's own upkeep;
+// the computer's side picks its own when it decides.
+TEST(Shootout, TheCoachsShooterIsPickedAsHisPanelIsSetUp) {
+    struct PickWatch : engine::ParticipantService {
+        std::vector<int> passesAtPick;
+        void PickShootoutShooter(engine::GameContext& ctx) override {
+            passesAtPick.push_back(ctx.game.units.PlayBoxPasses);
+            engine::ParticipantService::PickShootoutShooter(ctx);
+        }
+    };
+    for (const char* coach : {"H", "C"}) {
+        SCOPED_TRACE(coach);
+        Started s(9);
+        Game& g = s.g();
+        PickWatch picks;
+        s.services.participants = &picks;
+        engine::GameContext ctx(g, sampleLeague().league, *sampleLeague().era, s.dice, s.services, s.view,
+                                s.wait);
+        g.Sides.SideControl = {"", coach, "C"};
+        g.flow.PlaySituation = Word::Shootout;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.units.DecisionReady = false;
+        const engine::PlayBoxOutcome outcome = engine::PreparePlayBox(ctx);
+        if (coach[0] == 'C') {
+            EXPECT_EQ(outcome, engine::PlayBoxOutcome::Computer);
+            EXPECT_TRUE(picks.passesAtPick.empty());
+            continue;
+        }
+        ASSERT_EQ(outcome, engine::PlayBoxOutcome::Human);
+        ASSERT_EQ(picks.passesAtPick.size(), 1u);
+        EXPECT_EQ(picks.passesAtPick[0], g.units.PlayBoxPasses);
+        EXPECT_GT(g.ice.ActingSlot, 0);
+    }
 }
 
 }  // namespace

@@ -439,6 +439,36 @@ TEST(PenaltyResolution, AGoaliesStickFoulIsLedInByThePressureOnTheCarrier) {
     }
 }
 
+// A goalie's stick foul names the forward who screened him; with nobody screening the line is
+// the foul alone, without a blank left hanging where the name would be.
+TEST(PenaltyResolution, AGoaliesStickFoulWithNobodyScreeningIsTheFoulAlone) {
+    struct Case {
+        int kind;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{engine::kGoalieTripping, "he tripped"}, Case{engine::kGoalieSlashing, "he slashed"},
+          Case{engine::kGoalieRoughing, "he roughed"}}) {
+        SCOPED_TRACE(c.line);
+        DriverFixture f;
+        defaultRules(f);
+        penaltyOnDefender(f);
+        engine::Game& g = *f.game;
+        g.participants.GoaliePenalty = 1;
+        g.incident.GoaliePenaltyKind = c.kind;
+        g.ice.SpotCodes = {};  // nobody in front of the net
+        g.incident.DefendingGoalieName = std::string("Player2-19");
+        engine::ResolvePenalty(f.ctx);
+        bool found = false;
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+            if (g.pbp.PbpLines[static_cast<std::size_t>(n)].rfind("he ", 0) == 0) {
+                EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], c.line);
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
 // A goalie's delay of game names the carrier again ("to ...") only when the narration's last
 // named puck holder is someone else.
 TEST(PenaltyResolution, AGoaliesDelayNamesTheCarrierAgainOnlyAfterAnotherHolder) {

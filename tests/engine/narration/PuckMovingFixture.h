@@ -39,7 +39,7 @@ struct PuckEnv : Env {
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= 6; ++slot)
                 g.Sides.SidePlayers[side][slot].ShortName = g.Sides.SlotNames[side][slot];
-        g.narration.StartSituation = Word::DefenseZone;
+        g.resolution.StartSituation = Word::DefenseZone;
         g.flow.PlaySituation = Word::DefenseZone;
         g.flow.PlayCall = Word::Balanced;
         g.flow.PlayResult = Word::Save;

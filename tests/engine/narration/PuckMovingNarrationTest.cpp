@@ -128,7 +128,7 @@ TEST(DescribeBreakout, AQuietBreakoutRollsEveryDieOfItsTests) {
         engine::Game& g = *env.game;
         g.flow.PlayResult = Word::Save;
         g.flow.PlayCall = Word::Balanced;
-        g.narration.StartSituation = Word::NeutralZone;
+        g.resolution.StartSituation = Word::NeutralZone;
         g.ice.SkatersOnIce = {0, 4, 5};
         g.narration.NewCarrierSlot = g.ice.OnIceSlots[1][4];
         const core::Dice before = env.dice;
@@ -172,7 +172,7 @@ TEST(DescribeBreakout, APassOrACarryInTheBreakoutComesWithItsShare) {
         int passed = 0;
         for (int seed = 1; seed <= kSeeds; ++seed) {
             PuckEnv env(static_cast<std::uint64_t>(seed));
-            env.game->narration.StartSituation = c.start;
+            env.game->resolution.StartSituation = c.start;
             env.game->flow.PlayResult = c.result;
             engine::GameContext ctx = env.ctx();
             ctx.puckNarration.DescribeBreakout(ctx);
@@ -459,7 +459,7 @@ TEST(DescribeZoneAdvance, TheDumpInChanceByCallStartAndResult) {
             engine::Game& g = *env.game;
             g.flow.PlayCall = c.call;
             g.flow.PlayResult = c.result;
-            g.narration.StartSituation = c.start;
+            g.resolution.StartSituation = c.start;
             g.narration.ForcedBlueLineEntry = true;
             engine::GameContext ctx = env.ctx();
             ctx.puckNarration.DescribeZoneAdvance(ctx);

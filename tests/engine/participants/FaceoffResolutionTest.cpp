@@ -123,6 +123,8 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     EXPECT_EQ(g.flow.PlaySituation, Word::DefenseZone);
     EXPECT_EQ(g.participants.FaceoffSituation, Word::FaceoffDefense12);
     EXPECT_EQ(g.marks.OffenseZoneFaceoffWin, winner == 2);  // side 1's zone: side 2 attacks
+    // Side 2 wins with the puck in side 1's zone already: nobody is told carrying it up.
+    EXPECT_EQ(g.driver.ZoneAdvanceNote[0], winner == 2 ? engine::kZoneAdvanceNotTold : 1);
     // The report lines of the play start with the faceoff's head: period, clock, winner, zone
     // and strengths.
     EXPECT_EQ(g.pbp.PlayLogHeader,

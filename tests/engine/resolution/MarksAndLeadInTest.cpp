@@ -445,4 +445,36 @@ TEST(LeadIn, TheZoneEntryCarrierIsChosenAndTheAdvanceIsToldWithHim) {
     }
 }
 
+// A dump-in told in the advance leaves nobody to hit with the puck: the play's body check is
+// called off, and a delayed penalty waiting on that hit is one of its own kind no more.
+TEST(LeadIn, ADumpInToldInTheAdvanceCallsOffThePlaysHit) {
+    for (const Word call : {Word::DumpChase, Word::SkatePass}) {
+        SCOPED_TRACE(engine::Text(call));
+        QuietServices quiet;
+        engine::ParticipantService participants;
+        engine::PuckNarration puck;
+        quiet.services.participants = &participants;
+        quiet.services.puckNarration = &puck;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayCall = call;  // a dump-in every time, or never
+        g.flow.PlayResult = Word::To;
+        g.ice.ActingSlot = 3;
+        g.marks.PasserSlots = {2, 0};
+        g.incident.HitThisPlay = 1;
+        g.box.DelayedPenaltyCategory = Word::Hit;
+        g.resolution.BreakoutBlock = true;  // no breakout to tell first
+        // The goalie's pass out of the last save starts the advance whatever else the play is.
+        g.flow.PreviousResult = Word::Save;
+        g.endStage.ReboundResult = Word::GoaliePass;
+        engine::NarrateLeadIn(fx.ctx);
+        ASSERT_TRUE(g.narration.ZoneAdvanceNarrated);
+        const bool dumped = call == Word::DumpChase;
+        EXPECT_EQ(g.narration.DumpInNarrated, dumped);
+        EXPECT_EQ(g.incident.HitThisPlay, dumped ? 0 : 1);
+        EXPECT_EQ(g.box.DelayedPenaltyCategory, dumped ? Word::Misc : Word::Hit);
+    }
+}
+
 }  // namespace
