@@ -115,7 +115,7 @@ bool GameMedia::SoundSwitched(const engine::Game& g, bool on) {
         sounds_.StopAllSounds();
         return false;
     }
-    if (sources_.setup.CrowdVolume == 0) return false;
+    // With the crowd turned down the tracks start unheard; the timer still gives the keys back.
     sounds_.StartCrowdAmbience(g);
     return !g.modes.FastMode;
 }

@@ -65,7 +65,9 @@ public:
         return sounds_.AmbienceTick(g, windowVisible, presenting);
     }
     void PlateTick(bool counted = true) { sounds_.PlateTimerTick(counted); }
-    // The options menu's sound switch; true when the ambience timer is to run.
+    // The options menu's sound switch. Turned on, the crowd ambience starts and true says the
+    // ambience timer is to run. Turned off, every player stops; the timer is left as it is (its
+    // ticks keep the players silent), and the answer is false.
     bool SoundSwitched(const engine::Game& g, bool on);
     // The game set-up window was left with "&Ok": the crowd ambience starts afresh when sounds
     // and the crowd are on, and falls silent when either is off. True when the ambience timer

@@ -556,10 +556,14 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
 }
 
 void CoachedGame::optionSwitched(int item) {
+    // Sounds switched off fall silent at once and the ambience timer runs on, silencing them at
+    // each tick; switched on, the crowd starts and the timer runs.
     if (item == 2 && media_ != nullptr && ctx_.setup != nullptr) {
-        if (media_->SoundSwitched(ctx_.game, ctx_.setup->SoundOn == 1))
+        const bool on = ctx_.setup->SoundOn == 1;
+        const bool runs = media_->SoundSwitched(ctx_.game, on);
+        if (on && runs)
             ambienceTimer_.start();
-        else
+        else if (on)
             ambienceTimer_.stop();
     }
     // The set-up window's OK starts the crowd afresh, or silences it with the crowd or the

@@ -67,9 +67,20 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     });
     QMenu* options = menuBar()->addMenu("Options");
     optionsMenu_ = options;
+    // The rink switch offers the other rink from the start; the first drawn refresh words it
+    // again, and a game the window does not draw (run fast) keeps this caption.
+    const bool upright = sources_.setup != nullptr && sources_.setup->ScreenLayout == 1;
     const std::array<const char*, 10> optionCaptions = {
-        "Switch To Vertical Rink",    "Shot Video", "Sound Effects", "Narrator", "Strategy",
-        "Edit Narrator Translations", "Rules",      "Box",           "Setup",    "Shot Video Replay (R)"};
+        upright ? "Switch To Horizontal Ice" : "Switch To Vertical Rink",
+        "Shot Video",
+        "Sound Effects",
+        "Narrator",
+        "Strategy",
+        "Edit Narrator Translations",
+        "Rules",
+        "Box",
+        "Setup",
+        "Shot Video Replay (R)"};
     for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);

@@ -38,12 +38,17 @@ using platform::qt::toRecordText;
 constexpr double kScreenHeightShare = 0.85;
 constexpr double kDesignedWidthPerHeight = 1.45;
 
+// An empty white picture, as before any pick.
+void clearPickPicture(QLabel& picture) {
+    picture.clear();
+    picture.setStyleSheet(colourStyle(0, 0xFFFFFF));
+}
+
 // No team on the side: its name in white on red over an empty white picture.
 void clearPickPreview(QLabel& label, QLabel& picture, int side) {
     label.setText(side == 1 ? "Visiting Team" : "Home Team");
     label.setStyleSheet(colourStyle(0xFFFFFF, 0x0000FF));
-    picture.clear();
-    picture.setStyleSheet(colourStyle(0, 0xFFFFFF));
+    clearPickPicture(picture);
 }
 
 void fillPickTeams(QComboBox* list, const core::TeamTable& teams) {
@@ -318,13 +323,16 @@ void GameTeamsPick::onTeamListClicked(int side) {
     const auto i = static_cast<std::size_t>(side);
     // A team being picked is no game yet: Play marks it in progress again.
     ctx_.state.SetGameInProgress(false);
-    clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
+    clearPickPicture(*TeamRosterPicture[i]);
     g.flow.PuckSide = 1;
     g.flow.DefendingSide = 2;
     QComboBox* list = teamList(side);
     const int team = list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
     g.Sides.SideTeam[i] = static_cast<std::int16_t>(team);
     const core::TeamTable& teams = ctx_.session.league.Teams;
+    // A row with no team only empties the side: its label and the scenario rows stay as they
+    // were, and Play refuses the side until a team is picked.
+    if (team == 0) return;
     bool loaded = false;
     if (team >= 1 && static_cast<std::size_t>(team) < teams.size()) {
         try {
@@ -336,7 +344,9 @@ void GameTeamsPick::onTeamListClicked(int side) {
             g.Sides.SideTeam[i] = 0;
         }
     }
-    if (loaded) {
+    if (!loaded) {
+        clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
+    } else {
         const TeamRosterPreview preview = TeamRosterPreviewOf(teams[static_cast<std::size_t>(team)], team,
                                                               g.Sides, side, g.Sides.GameKind == "L");
         TeamLabel[i]->setText(fromRecordText(preview.Label));

@@ -141,15 +141,26 @@ TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
                                         homeLabel.toStdString() + " Possession"}));
     EXPECT_EQ(pick.ScenarioSituationList->currentIndex(), 0);
 
-    // A row with no team: the side is emptied back to its plain label and possession row.
+    // A row with no team: the side's number and picture are emptied and the pick is no game,
+    // the sides back to the visitor's puck; its label, its goals and the possession rows stay.
+    const QString homeStyle = pick.TeamLabel[2]->styleSheet();
+    pick.ScenarioSituationList->setCurrentIndex(2);
+    state.SetGameInProgress(true);
+    game().flow.PuckSide = 2;
+    game().flow.DefendingSide = 1;
     pick.HomeList->setCurrentIndex(-1);
     EXPECT_EQ(game().Sides.SideTeam[2], 0);
-    EXPECT_EQ(pick.TeamLabel[2]->text().toStdString(), "Home Team");
+    EXPECT_FALSE(game().Sides.GameInProgress);
+    EXPECT_EQ(game().flow.PuckSide, 1);
+    EXPECT_EQ(game().flow.DefendingSide, 2);
     EXPECT_TRUE(pick.TeamRosterPicture[2]->text().isEmpty());
-    EXPECT_EQ(pick.TeamLabel[2]->styleSheet(), platform::qt::colourStyle(0xFFFFFF, 0x0000FF));
-    EXPECT_EQ(pick.ScenarioPointsLabel[2]->text().toStdString(), "Home Goals");
+    EXPECT_EQ(pick.TeamLabel[2]->text(), homeLabel);
+    EXPECT_EQ(pick.TeamLabel[2]->styleSheet(), homeStyle);
+    EXPECT_EQ(pick.ScenarioPointsLabel[2]->text(), homeLabel);
     EXPECT_EQ(comboRows(*pick.ScenarioSituationList),
-              (std::vector<std::string>{"Faceoff", label + " Possession", "Home Team Possession"}));
+              (std::vector<std::string>{"Faceoff", label + " Possession",
+                                        homeLabel.toStdString() + " Possession"}));
+    EXPECT_EQ(pick.ScenarioSituationList->currentIndex(), 2);
 
     // Play marks the game in progress before the game screen opens; Cancel leaves it not.
     pick.HomeList->setCurrentIndex(pick.HomeList->findData(home));
@@ -428,7 +439,7 @@ TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt
         EXPECT_EQ(pick.TeamDir[1]->currentRow(), static_cast<int>(depth) - 1);
         EXPECT_EQ(pick.VisitorList->count(), 0);
         EXPECT_EQ(game().Sides.SideTeam[1], 0);
-        EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "Visiting Team");
+        EXPECT_TRUE(pick.TeamRosterPicture[1]->text().isEmpty());
         EXPECT_FALSE(std::filesystem::exists(tmp.path() / "HKTEAMS"));
         EXPECT_FALSE(std::filesystem::exists(tmp.path() / "HKgameplan"));
 

@@ -129,6 +129,62 @@ TEST(CoachedGame, TheSetUpWindowsOkStartsTheCrowdAfreshOrSilencesIt) {
     }
 }
 
+// Options > "Sound Effects": switched off, every player stops at once and the ambience timer runs
+// on, each tick silencing whatever plays again; switched on, the crowd starts and the timer runs,
+// unheard with the crowd turned down to 0.
+TEST(CoachedGame, TheSoundSwitchStartsTheCrowdOrLeavesTheTimerSilencingEverything) {
+    for (const int crowdSetting : {50, 0}) {
+        SCOPED_TRACE(testing::Message() << "crowd " << crowdSetting);
+        pelvane::test::QtTestAppMember app;
+        pelvane::test::SampleGame s(17);
+        core::SetupRecord setup;
+        setup.SoundOn = 1;
+        setup.CrowdVolume = static_cast<std::uint8_t>(crowdSetting);
+        GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+        core::ProgramSoundsRecord table;
+        core::NarratorTranslations translations;
+        pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+        const std::vector<pelvane::test::RecordingPlayer*> all = {&action,   &crowd,    &anthem, &stoppage,
+                                                                  &ambient0, &ambient1, &stadium};
+        gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                    nullptr, {setup, table, s.league, translations, s.tmp.path()});
+        s.game->Sides.SideControl = {"", "C", "H"};
+        CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+        game.setTickInterval(0);
+        game.setMedia(&media);
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        const bool running = crowdSetting > 0;
+        ASSERT_EQ(game.ambienceRunning(), running);
+
+        setup.SoundOn = 0;
+        std::vector<int> stops;
+        for (const auto* p : all) stops.push_back(p->stops);
+        game.optionSwitched(2);
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->stops, stops[i] + 1) << "player " << i;
+        EXPECT_EQ(game.ambienceRunning(), running) << "the timer is left as it was";
+        if (running) {
+            anthem.playing = true;
+            game.onAmbienceTimerTimeout();
+            EXPECT_FALSE(anthem.playing) << "each tick silences";
+            EXPECT_TRUE(game.ambienceRunning());
+        }
+
+        setup.SoundOn = 1;
+        const std::size_t quiet = ambient0.played.size(), loops = stadium.played.size();
+        game.optionSwitched(2);
+        EXPECT_EQ(ambient0.played.size(), quiet + 1);
+        EXPECT_EQ(stadium.played.size(), loops + 1);
+        EXPECT_TRUE(game.ambienceRunning());
+        if (!running) {
+            EXPECT_EQ(ambient0.volume, 0);
+            EXPECT_EQ(stadium.volume, 0);
+        }
+    }
+}
+
 // A shootout attempt with no shooter chosen says so, by its button or its key, and nothing is shot.
 TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
     for (const bool byKey : {false, true}) {

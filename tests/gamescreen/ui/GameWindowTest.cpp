@@ -346,6 +346,31 @@ TEST(GameWindow, TickerTabShowsNotAvailableInAnExhibition) {
     EXPECT_EQ(f.w.Ticker->ticker().blocks[0].header, "Later");
 }
 
+// The rink switch is captioned by the saved orientation from the window's load, so that a game the
+// refresh does not draw (a computer game run fast) still offers the other rink; the first drawn
+// refresh recaptions it.
+TEST(GameWindow, TheRinkSwitchFollowsTheSavedOrientationFromTheLoad) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    const struct {
+        std::uint8_t layout;
+        const char *loaded, *drawn;
+    } cases[] = {{0, "Switch To Vertical Rink", "Switch To Vertical Rink"},
+                 {1, "Switch To Horizontal Ice", "Switch To Horizontal Rink"}};
+    for (const auto& c : cases) {
+        core::SetupRecord setup;
+        setup.ScreenLayout = c.layout;
+        GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+        EXPECT_EQ(w.OptionMenu[0]->text().toStdString(), c.loaded);
+        s.game->modes.FastMode = true;
+        w.RefreshGameScreen(*s.game);
+        EXPECT_EQ(w.OptionMenu[0]->text().toStdString(), c.loaded);
+        s.game->modes.FastMode = false;
+        w.RefreshGameScreen(*s.game);
+        EXPECT_EQ(w.OptionMenu[0]->text().toStdString(), c.drawn);
+    }
+}
+
 TEST(GameWindow, PaintsBothRinkOrientations) {
     Window f;
     for (std::uint8_t layout : {0, 1}) {
