@@ -20,6 +20,7 @@
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/CoachPanel.h"
 #include "gamescreen/panels/ShootoutPanel.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/rink/RinkPictureChoice.h"
@@ -106,6 +107,8 @@ QWidget* GameWindow::buildPlayBox() {
     ShortHandPlayCallPicture = panel("ShortHandPlayCallPicture", "Shorthanded");
     options(ShortHandCommand, "ShortHandCommand", ShortHandPlayCallPicture, PlayCallPanelKind::ShortHanded);
     PenaltyShotPlayCallPicture = panel("PenaltyShotPlayCallPicture", "Penalty Shot");
+    PenaltyShotPlayerLabel = namedLabel("PenaltyShotPlayerLabel", {}, PenaltyShotPlayCallPicture);
+    PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotPlayerLabel);
     PenaltyShotCommand = namedButton("PenaltyShotCommand", PenaltyShotPlayCallPicture);
     PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotCommand);
     click(PenaltyShotCommand, PlayCallPanelKind::PenaltyShot, 1);
@@ -340,6 +343,7 @@ void GameWindow::buildPlayCallTeamImages() {
     ShortHandImage = image("ShortHandImage", ShortHandPlayCallPicture);
     OffenseZoneImage = image("OffenseZoneImage", OffensePlayCallPicture);
     EmptyNetImage = image("EmptyNetImage", EmptyNetPlayCallPicture);
+    RushImage = image("RushImage", RushPlayCallPicture);
     PlayerShootBoxImage = image("PlayerShootBoxImage", ShooterPlayCallPicture);
 }
 
@@ -347,7 +351,7 @@ void GameWindow::paintPlayCallTeamImages(int side) {
     const QLabel* team = TeamImage[static_cast<std::size_t>(side == 2 ? 2 : 1)];
     const QPixmap picture = team->isHidden() ? QPixmap() : team->pixmap();
     for (QLabel* image : {BalancedImage, PowerPlayImage, ShortHandImage, OffenseZoneImage, EmptyNetImage,
-                          PlayerShootBoxImage}) {
+                          PlayerShootBoxImage, RushImage}) {
         image->setPixmap(picture);
         image->setVisible(!picture.isNull());
     }
@@ -372,6 +376,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     findChild<QLabel*>("ShortHandPlayCallPictureLabel")
         ->setText(platform::qt::fromRecordText(p.shortHandedTitle));
     PenaltyShotCommand->setText(platform::qt::fromRecordText(p.penaltyShotButtons[1].caption));
+    PenaltyShotPlayerLabel->setText(platform::qt::fromRecordText(p.penaltyShooter));
     ShootOutCommand->setText(platform::qt::fromRecordText(p.shootoutButtons[1].caption));
     QString round = platform::qt::fromRecordText(p.shootoutRoundCaption);
     ShootOutRoundLabel->setText(round.replace('\r', '\n'));
@@ -438,19 +443,30 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     paintGameOver(m);
 }
 
-void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
+void GameWindow::paintPlayCallPrompt(std::optional<PlayCallPrompt> prompt) {
     heldPrompt_.reset();  // `prompt` is a copy: it may be the held one
     if (prompt && prompt->text.empty()) {
         PlayCallLabel->clear();
         PlayCallLabel->setStyleSheet({});
     } else if (prompt) {
         setColoured(PlayCallLabel, *prompt);
+        // The prompt and the even-strength picture's "Select how to proceed:" speak for the
+        // deciding team in its own lettering.
+        for (QLabel* label : {PlayCallLabel, findChild<QLabel*>("BalancedPlayCallPictureLabel")})
+            if (label != nullptr) applyTeamFont(label, prompt->font);
         // The situation pictures' titles read in the deciding team's colours, as its prompt does.
         const QString sheet = colourStyle(prompt->fore, prompt->back);
-        for (const char* name : {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
-                                 "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel",
-                                 "OffensePlayCallPictureLabel", "EmptyNetPlayCallPictureLabel"})
+        for (const char* name :
+             {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
+              "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel", "OffensePlayCallPictureLabel",
+              "EmptyNetPlayCallPictureLabel", "PenaltyShotPlayCallPictureLabel", "PenaltyShotPlayerLabel"})
             if (auto* title = findChild<QLabel*>(name)) restyle(title, sheet);
+        // So does the potential line under it, but at the continue box: there the line is of the
+        // attack that carries on, in the colours of the side that called it.
+        const std::optional<ColouredText> attack =
+            lastGame_ != nullptr ? LinePotentialLine(*lastGame_, sources_.league, prompt->text).colours
+                                 : std::nullopt;
+        restyle(LinePotentialLabel, attack ? colourStyle(attack->fore, attack->back) : sheet);
     }
 }
 
