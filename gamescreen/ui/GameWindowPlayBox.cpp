@@ -229,8 +229,10 @@ QWidget* GameWindow::buildPlayBox() {
         playCallPressed(PlayCallPanelKind::Window, kCpuOption);
         emit playCallClicked(PlayCallPanelKind::Window, kCpuOption);
     });
-    connect(ContinueCommand, &QPushButton::clicked, this,
-            [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
+    connect(ContinueCommand, &QPushButton::clicked, this, [this] {
+        playCallPressed(PlayCallPanelKind::Window, kContinueOption);
+        emit playCallClicked(PlayCallPanelKind::Window, kContinueOption);
+    });
     connect(TimeoutCommand, &QPushButton::clicked, this,
             [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
     LinePotentialLabel = namedLabel("LinePotentialLabel", {}, box);
@@ -669,14 +671,15 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
 
 void GameWindow::playCallPressed(PlayCallPanelKind kind, int option) {
     using Kind = PlayCallPanelKind;
-    // The play's spotlight cards go once a team or skater call is pressed; the shooter's pass
-    // puts them away even when the press is refused.
+    // The play's spotlight cards go once a team or skater call, or the continue box's
+    // "Continue", is pressed; the shooter's pass puts them away even when the press is refused.
     const bool pass = kind == Kind::Shooter && option == 3;
     const bool cpu = kind == Kind::Window && option == kCpuOption;
+    const bool continuing = kind == Kind::Window && option == kContinueOption;
     const bool cards = kind == Kind::Balanced || kind == Kind::PowerPlay || kind == Kind::ShortHanded ||
                        kind == Kind::Shooter || kind == Kind::PenaltyShot ||
                        (kind == Kind::EmptyNet && option == 3) ||
-                       (kind == Kind::Offense && option >= 1 && option <= 9) || cpu;
+                       (kind == Kind::Offense && option >= 1 && option <= 9) || cpu || continuing;
     if (!cards) return;
     if (!pass && (OtherMachineDecides() || PauseCommand->isVisible())) return;
     // "CPU" on a network machine is for its own side's decision only.

@@ -241,6 +241,25 @@ TEST(PlayControlsWindow, ThePromptAndItsLinesReadInTheDecidingTeamsFontAndColour
                  {f.w.BalancedPlayCallPicture, f.w.PowerPlayPlayCallPicture, f.w.ShortHandPlayCallPicture})
                 EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
             EXPECT_TRUE(f.w.ContinueCommand->isVisible());
+            if (boxes == 1) {
+                // A window that opens on the game waiting at the box (a saved game taken up again)
+                // draws the board of the call before it, without that call's picture.
+                GameWindow w2{
+                    {f.s.league, &f.setup, &f.s.words, &f.s.monthNames, f.s.tmp.path(), f.s.tmp.path()}};
+                gamescreen::ui::CoachedGame resumed(w2, g, f.s.league, *f.s.era, f.s.dice, f.s.services,
+                                                    nullptr, &f.setup);
+                resumed.setTickInterval(0);
+                resumed.modalHook = [](QDialog&) {};
+                w2.resize(1300, 850);
+                w2.show();
+                resumed.start();
+                ASSERT_EQ(resumed.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+                ASSERT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+                EXPECT_TRUE(w2.ContinueCommand->isVisible());
+                for (QWidget* p : {w2.BalancedPlayCallPicture, w2.PowerPlayPlayCallPicture,
+                                   w2.ShortHandPlayCallPicture, w2.EmptyNetPlayCallPicture})
+                    EXPECT_FALSE(p->isVisible()) << "resumed: " << p->objectName().toStdString();
+            }
             f.w.ContinueCommand->click();
             continue;
         }
