@@ -117,6 +117,9 @@ public:
     // The line over the play-call panel as the next decision has it, once no play is held any
     // more; while one is, the line keeps what it showed before.
     void ShowDecisionPrompt();
+    // The referee over the rink, centred low over the horizontal rink, over the play-call line
+    // beside the upright one.
+    void ShowPenaltyCalledPicture();
     // The "Game Over" box of a game whose last play was still to be shown when the game ended,
     // once no play is held any more (the game's end shows it after the last period's recap).
     void ShowHeldGameOverMessage();

@@ -484,8 +484,12 @@ void GameWindow::ShowDecisionPrompt() {
     if (heldLineChanges_) paintContinueBoxLineChanges(*heldLineChanges_);
     // The header over the play-by-play catches up with the board's clock.
     ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
-    // The referee of the play's penalty leaves the rink to the decision.
-    PenaltyCalledPicture->hide();
+    // The referee of the play's penalty leaves the rink to the decision, but while the penalty
+    // is delayed: then he stays on through the decisions until play stops.
+    if (lastGame_ != nullptr && lastGame_->box.DelayedPenaltyState != 0)
+        ShowPenaltyCalledPicture();
+    else
+        PenaltyCalledPicture->hide();
 }
 
 void GameWindow::ShowHeldGameOverMessage() {

@@ -309,4 +309,23 @@ TEST(PlayControlsWindow, TheRushAndPenaltyShotPicturesShowTheTeamAndTheShooter) 
     EXPECT_EQ(f.w.findChild<QLabel*>("PenaltyShotPlayCallPictureLabel")->styleSheet().toStdString(), colours);
 }
 
+// The referee stands over the rink at each decision while a penalty is delayed, and only then.
+TEST(PlayControlsWindow, TheRefereeStaysOnTheRinkThroughTheDecisionsOfADelayedPenalty) {
+    Controls f(10, {"", "H", "H"});
+    engine::Game& g = f.g();
+    int delayed = 0, plain = 0;
+    for (int n = 0; n < 3000 && (delayed < 1 || plain < 5); ++n) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+        const bool signalled = g.box.DelayedPenaltyState != 0;
+        EXPECT_EQ(f.w.PenaltyCalledPicture->isVisible(), signalled)
+            << engine::Text(g.flow.PlaySituation) << " at play " << g.flow.PlayNumber;
+        ++(signalled ? delayed : plain);
+        if (g.flow.PlaySituation == engine::Word::ContinueBox)
+            f.w.ContinueCommand->click();
+        else
+            f.w.CPUCommand->click();
+    }
+    EXPECT_GE(delayed, 1) << "no delayed penalty came";
+}
+
 }  // namespace
