@@ -61,6 +61,12 @@ ColouredText homeColoured(const ScreenInputs& in, int side, std::string text) {
     return c;
 }
 
+// The prompt of `side`'s decision, in its team's colours and font.
+PlayCallPrompt teamPrompt(const ScreenInputs& in, int side, std::string text) {
+    return PlayCallPrompt{homeColoured(in, side, std::move(text)),
+                          TeamFontName(in.league, in.game.Sides.SideTeam[at(side)])};
+}
+
 std::int16_t teamCounter(const core::TeamRecord& t, std::size_t offset) {
     if (offset >= kGameCountersOffset && offset + 1 < kGameCountersOffset + t.GameCounters.size())
         return platform::getI16(t.GameCounters.data(), offset - kGameCountersOffset);
@@ -253,6 +259,14 @@ void evenStrengthCaptions(const Game& g, int off, PlayCallPanel& panel) {
     b[3].caption = attacking ? "3-Draw Forward" : "3-Safe";
 }
 
+// "<first> <last>" of the acting player of `off`; nothing when no player acts.
+std::optional<std::string> penaltyShooterName(const Game& g, int off) {
+    const int slot = g.ice.ActingSlot;
+    if (slot < 1 || slot > core::kSideSlots) return std::nullopt;
+    const core::PlayerRecord& p = g.Sides.SidePlayers[at(off)][at(slot)];
+    return TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName);
+}
+
 PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
     const Game& g = in.game;
     const Word drawn = g.flow.PlaySituation;
@@ -271,6 +285,7 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
     }
     if (drawn == Word::PenaltyShot) {
         panel.penaltyShot = true;
+        panel.penaltyShooter = penaltyShooterName(g, off).value_or(std::string());
     } else if (drawn == Word::Shootout) {
         panel.shootout = true;
     } else if (drawn == Word::OffenseShooter || drawn == Word::OffenseZone || drawn == Word::ContinueBox) {
@@ -374,10 +389,8 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
         case Word::Shootout:
             return team + " now shooting.";
         case Word::PenaltyShot: {
-            const int slot = g.ice.ActingSlot;
-            if (slot < 1 || slot > core::kSideSlots) return g.ice.ActingPlayerName;
-            const core::PlayerRecord& p = g.Sides.SidePlayers[at(off)][at(slot)];
-            return TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) + " Shooting";
+            const std::optional<std::string> shooter = penaltyShooterName(g, off);
+            return shooter ? *shooter + " Shooting" : g.ice.ActingPlayerName;
         }
         case Word::DefenseZone:
             return team + " has the puck in their own zone.";
@@ -502,6 +515,13 @@ Colour DisplayColour(std::int32_t stored) {
     return stored < 0 || stored > 0xFFFFFF ? platform::colours::Black : stored;
 }
 
+std::string TeamFontName(const core::League& league, int team) {
+    std::string font;
+    if (team >= 1 && static_cast<std::size_t>(team) < league.Plans.size())
+        font = TrimSpaces(league.Plans[static_cast<std::size_t>(team)].TeamFont);
+    return font.empty() ? "Arial" : font;
+}
+
 int DrawnOffenseSide(const Game& game) {
     const std::string_view text = engine::Text(game.flow.PlaySituation);
     if (engine::IsFaceoff(game.flow.PlaySituation) && !text.empty() &&
@@ -558,7 +578,7 @@ std::string GameWindowCaption(const ScreenInputs& in) {
     return caption;
 }
 
-std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in) {
+std::optional<PlayCallPrompt> ContinueBoxPrompt(const ScreenInputs& in) {
     const Game& g = in.game;
     if (!g.Sides.GameInProgress || g.modes.FastMode || g.flow.GameOver ||
         g.flow.PlaySituation != Word::ContinueBox)
@@ -568,7 +588,7 @@ std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in) {
     const int off = caller == 1 || caller == 2 ? otherSide(caller) : DrawnOffenseSide(g);
     std::optional<std::string> prompt = playCallPromptText(in, off);
     if (!prompt) return std::nullopt;
-    return homeColoured(in, off, std::move(*prompt));
+    return teamPrompt(in, off, std::move(*prompt));
 }
 
 std::optional<ContinueBoxLineChanges> ContinueBoxLineChangesOf(const ScreenInputs& in) {
@@ -631,7 +651,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.lineChangeLabelShown = g.flow.LineChangeMade && !engine::IsFaceoff(drawn);
     model.lineChangePending = lineChangePendingText(in);
     if (auto prompt = playCallPromptText(in, off))
-        model.playCallPrompt = homeColoured(in, off, std::move(*prompt));
+        model.playCallPrompt = teamPrompt(in, off, std::move(*prompt));
     if (model.gameOver) {
         // The last faceoff the clock set up is never taken: nothing of it is offered.
         PlayCallPanel none;
@@ -640,7 +660,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
         model.powerPlay = {};
         model.playPotentialShown = false;
         model.lineChangeLabelShown = false;
-        model.playCallPrompt = ColouredText{};
+        model.playCallPrompt = PlayCallPrompt{};
     }
 
     const bool homeHidden = screen::HomeLinesHidden(in, off);

@@ -52,6 +52,11 @@ struct ColouredText {
     Colour back = platform::colours::White;
 };
 
+// The line over the play-call panel, in the deciding team's colours and its font.
+struct PlayCallPrompt : ColouredText {
+    std::string font;  // the team font (trimmed; "Arial" when it has none)
+};
+
 // One option button of a play-call panel; `top` in twips from the top of the panel's picture.
 struct PlayCallButton {
     int index = 0;  // the command's index: the number the click reports
@@ -92,7 +97,8 @@ struct PlayCallPanel {
     std::string shootoutRoundCaption;                    // "Shootout\rRound: 1"; empty outside them
     // The titles of the power-play and shorthanded pictures; with either net empty they say whose.
     std::string powerPlayTitle = "Power Play", shortHandedTitle = "Shorthanded";
-    int side = 1;  // the deciding side: its colours and picture
+    std::string penaltyShooter;  // "<first> <last>" of a penalty shot's shooter; empty elsewhere
+    int side = 1;                // the deciding side: its colours and picture
 };
 
 struct PowerPlayDisplay {
@@ -177,7 +183,7 @@ struct GameScreenModel {
     // the side with the puck waits in its own end with players just put on; empty: hidden.
     ColouredText lineChangePending;
     // "Faceoff - Riverton make line changes." at a faceoff; elsewhere the prompt keeps its text.
-    std::optional<ColouredText> playCallPrompt;
+    std::optional<PlayCallPrompt> playCallPrompt;
     bool lineChangeFrameShown = true;
     bool playPotentialShown = true;
     std::array<SidePanels, 3> sides{};  // [1..2]
@@ -190,7 +196,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in);
 // The line over the play-call panel at the continue box, where the rest of the window stands as
 // it was: the side that answers the box, in its colours; nothing where the line is left as it was
 // (no game shown, another decision, a computer side answering).
-std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in);
+std::optional<PlayCallPrompt> ContinueBoxPrompt(const ScreenInputs& in);
 
 // The notice at the continue box that the side whose call waits changed lines before it: its
 // abbreviation + " Line Changes" for the line-change label, its name + " Line Changes" over the
@@ -211,6 +217,9 @@ std::string FinalClockText(const engine::Game& game);
 std::string PenaltyTimeText(int seconds);  // "2:00", "0:59"
 // A record colour the screen can show: one outside the 24-bit range reads as black.
 Colour DisplayColour(std::int32_t stored);
+// The font a team's screens draw with: its game plan's font name, trimmed; "Arial" when it
+// names none or the team is not in the league.
+std::string TeamFontName(const core::League& league, int team);
 // The side whose decision a refresh draws: a faceoff names it in its last character.
 int DrawnOffenseSide(const engine::Game& game);
 

@@ -21,10 +21,7 @@ ScoreboardLook BuildScoreboardLook(const engine::Game& g, const core::League& le
         ScoreboardSideLook& s = look.sides[static_cast<std::size_t>(side)];
         const bool nickname = names == 1 || (names == 2 && side == 2);
         s.name.text = platform::TrimSpaces(nickname ? team.Nickname : team.City);
-        std::string font;
-        if (static_cast<std::size_t>(t) < league.Plans.size())
-            font = platform::TrimSpaces(league.Plans[static_cast<std::size_t>(t)].TeamFont);
-        s.nameFont = type == 4 ? "Terminal" : font.empty() ? "Arial" : font;
+        s.nameFont = type == 4 ? "Terminal" : TeamFontName(league, t);
         Colour roadFore = DisplayColour(team.RoadForeColor), roadBack = DisplayColour(team.RoadBackColor);
         const Colour homeFore = DisplayColour(team.HomeForeColor),
                      homeBack = DisplayColour(team.HomeBackColor);

@@ -86,6 +86,10 @@ public:
     // "CPU" (`computerDecides`) silences the four effect players, a play-call option the anthem
     // player.
     void DecisionPressed(bool computerDecides) { sounds_.DecisionPressed(computerDecides); }
+    // The continue box's "Continue": the goal song's count ends at the press, the anthem player
+    // stops once the lines it plays with have passed their check.
+    void ContinuePressed() { sounds_.EndGoalSongCount(); }
+    void ContinueLinesPassed() { sounds_.StopAnthemPlayer(); }
 
     GameSounds& sounds() { return sounds_; }
     core::Dice& dice() { return dice_; }

@@ -409,15 +409,20 @@ void GameSounds::SilenceEffectPlayers() {
 }
 
 void GameSounds::DecisionPressed(bool silence) {
-    if (plateTimerOn_) {
-        stop(players_.ActionPlayer);
-        plateTimerOn_ = false;
-    }
+    EndGoalSongCount();
     if (silence)
         SilenceEffectPlayers();
     else
-        stop(players_.AnthemPlayer);
+        StopAnthemPlayer();
 }
+
+void GameSounds::EndGoalSongCount() {
+    if (!plateTimerOn_) return;
+    stop(players_.ActionPlayer);
+    plateTimerOn_ = false;
+}
+
+void GameSounds::StopAnthemPlayer() { stop(players_.AnthemPlayer); }
 
 void GameSounds::StopCrowdAmbience() {
     for (platform::MediaPlayer* p :

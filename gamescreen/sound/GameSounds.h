@@ -99,6 +99,10 @@ public:
     // A decision pressed: a goal song still counted out loses its action cue and its count;
     // with `silence` the effect players fall silent, otherwise the anthem player stops.
     void DecisionPressed(bool silence);
+    // The two halves of a press, for a press that checks the lines between them: the goal song
+    // still counted out loses its action cue and its count; the anthem player stops.
+    void EndGoalSongCount();
+    void StopAnthemPlayer();
     // The quiet crowd and the stadium loop fall silent; the other players go on.
     void StopCrowdAmbience();
 

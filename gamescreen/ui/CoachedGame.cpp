@@ -523,6 +523,12 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
+    // "Continue" of the continue box, once it is this machine's to press, ends the goal song's
+    // count at once and, when the lines pass their check, the anthem player.
+    const bool continuing =
+        command->id == engine::CommandId::Continue && media_ != nullptr &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done;
+    if (continuing) media_->ContinuePressed();
     if (shooterMissing(*command) || lineupRefused(*command, engine::CommandSource::Click))
         return engine::CommandResult::NotAvailable;
     if (!engine::CallEnabled(ctx_.game, command->id) &&
@@ -544,6 +550,9 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     stepping_ = false;
     // A call the situation refuses (an advance from the wrong dot) only beeps.
     if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
+    // The play the press resumed has only been resolved: its sounds come as it is shown.
+    if (continuing && result == engine::CommandResult::Done && ctx_.game.units.LineupValid != 0)
+        media_->ContinueLinesPassed();
     if (result == engine::CommandResult::Done) afterCommand();
     // Out of turn is silent; a timeout that cannot be taken now says why.
     const bool told =

@@ -358,7 +358,7 @@ void GameWindow::paintBoardBeforeContinueBox(const engine::Game& game) {
 
 void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
-    const std::optional<ColouredText> prompt = ContinueBoxPrompt(in);
+    const std::optional<PlayCallPrompt> prompt = ContinueBoxPrompt(in);
     if (!prompt) return;
     // Waiting, as every prompt does, for the play before it to be shown; the notice of the
     // other side's line changes with it.

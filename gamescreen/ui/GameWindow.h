@@ -117,6 +117,9 @@ public:
     // The line over the play-call panel as the next decision has it, once no play is held any
     // more; while one is, the line keeps what it showed before.
     void ShowDecisionPrompt();
+    // The referee over the rink, centred low over the horizontal rink, over the play-call line
+    // beside the upright one.
+    void ShowPenaltyCalledPicture();
     // The "Game Over" box of a game whose last play was still to be shown when the game ended,
     // once no play is held any more (the game's end shows it after the last period's recap).
     void ShowHeldGameOverMessage();
@@ -282,9 +285,12 @@ public:
     // The shooter's picture in the shootout and penalty-shot play-call boxes.
     QLabel* ShootOutImage = nullptr;
     QLabel* PenaltyShotImage = nullptr;
+    // The penalty shot's shooter by name, under the picture's title.
+    QLabel* PenaltyShotPlayerLabel = nullptr;
     // The deciding team's picture beside the title of each play-call picture.
     QLabel *BalancedImage = nullptr, *PowerPlayImage = nullptr, *ShortHandImage = nullptr,
-           *OffenseZoneImage = nullptr, *EmptyNetImage = nullptr, *PlayerShootBoxImage = nullptr;
+           *OffenseZoneImage = nullptr, *EmptyNetImage = nullptr, *PlayerShootBoxImage = nullptr,
+           *RushImage = nullptr;
     std::array<QLabel*, 2> PowerPlayStatPictureLabel{};
     QWidget* PowerPlayStatPicture = nullptr;
     QWidget* BalancedPlayCallPicture = nullptr;
@@ -526,9 +532,9 @@ private:
     void showUnitBack(const PresentedLine::UnitBack& unit);
     // The prompt of the last redraw made while a play was held, shown at that play's end;
     // nothing when it keeps the line as it was.
-    std::optional<ColouredText> heldPrompt_;
+    std::optional<PlayCallPrompt> heldPrompt_;
     bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
-    void paintPlayCallPrompt(std::optional<ColouredText> prompt);
+    void paintPlayCallPrompt(std::optional<PlayCallPrompt> prompt);
     void paintBoardBeforeContinueBox(const engine::Game& game);
     void paintContinueBoxPrompt(const engine::Game& game);
     // The continue box's notice of the other side's line changes waits with its prompt: the
@@ -591,6 +597,9 @@ private:
     void paintTeamPictures(const engine::Game& game);
     void paintUniformHolders(const engine::Game& game);
     void paintScoreboardLook(const engine::Game& game);
+    // `label` keeps its size and weight in the team font `font`; "Arial" when this system has
+    // no font of that name.
+    static void applyTeamFont(QWidget* label, const std::string& font);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
     QMenu* optionsMenu_ = nullptr;  // also brought up by a right press on the rink

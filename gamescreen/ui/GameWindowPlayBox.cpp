@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,13 +14,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <utility>
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/CoachPanel.h"
 #include "gamescreen/panels/ShootoutPanel.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/rink/RinkPictureChoice.h"
@@ -32,7 +30,6 @@
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PlayBoxCover.h"
-#include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
@@ -110,6 +107,8 @@ QWidget* GameWindow::buildPlayBox() {
     ShortHandPlayCallPicture = panel("ShortHandPlayCallPicture", "Shorthanded");
     options(ShortHandCommand, "ShortHandCommand", ShortHandPlayCallPicture, PlayCallPanelKind::ShortHanded);
     PenaltyShotPlayCallPicture = panel("PenaltyShotPlayCallPicture", "Penalty Shot");
+    PenaltyShotPlayerLabel = namedLabel("PenaltyShotPlayerLabel", {}, PenaltyShotPlayCallPicture);
+    PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotPlayerLabel);
     PenaltyShotCommand = namedButton("PenaltyShotCommand", PenaltyShotPlayCallPicture);
     PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotCommand);
     click(PenaltyShotCommand, PlayCallPanelKind::PenaltyShot, 1);
@@ -230,8 +229,10 @@ QWidget* GameWindow::buildPlayBox() {
         playCallPressed(PlayCallPanelKind::Window, kCpuOption);
         emit playCallClicked(PlayCallPanelKind::Window, kCpuOption);
     });
-    connect(ContinueCommand, &QPushButton::clicked, this,
-            [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
+    connect(ContinueCommand, &QPushButton::clicked, this, [this] {
+        playCallPressed(PlayCallPanelKind::Window, kContinueOption);
+        emit playCallClicked(PlayCallPanelKind::Window, kContinueOption);
+    });
     connect(TimeoutCommand, &QPushButton::clicked, this,
             [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
     LinePotentialLabel = namedLabel("LinePotentialLabel", {}, box);
@@ -315,43 +316,6 @@ void GameWindow::paintRinkPicture(const engine::Game& game, int orientation) {
     IcePicture->setPicture(picture);
 }
 
-void GameWindow::buildShooterPanel() {
-    PlayerShootPicture = new QWidget(IcePicture);
-    PlayerShootPicture->setObjectName("PlayerShootPicture");
-    PlayerShootPicture->setAutoFillBackground(true);
-    auto* g = new QGridLayout(PlayerShootPicture);
-    g->setContentsMargins(4, 4, 4, 4);
-    g->setSpacing(2);
-    PlayerShootImage = namedLabel("PlayerShootImage", {}, PlayerShootPicture);
-    PlayerShootImage->setFixedSize(64, 64);
-    PlayerShootImage->setScaledContents(true);
-    PlayerShootLabel = namedLabel("PlayerShootLabel", {}, PlayerShootPicture);
-    QFont bold = PlayerShootLabel->font();
-    bold.setBold(true);
-    PlayerShootLabel->setFont(bold);
-    TeamPlayerShootLabel = namedLabel("TeamPlayerShootLabel", {}, PlayerShootPicture);
-    PlayerShootAbbrevLabel = namedLabel("PlayerShootAbbrevLabel", {}, PlayerShootPicture);
-    PlayerShootRatingLabel = namedLabel("PlayerShootRatingLabel", {}, PlayerShootPicture);
-    PlayerShootGrid = namedGrid("PlayerShootGrid");
-    PlayerShootGrid->setParent(PlayerShootPicture);
-    PlayerShootGrid->setFixedSize(300, 4 * PlayerShootGrid->verticalHeader()->defaultSectionSize() + 4);
-    PlayerShootGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->addWidget(PlayerShootLabel, 0, 0, 1, 3);
-    g->addWidget(PlayerShootImage, 1, 0, 3, 1);
-    g->addWidget(TeamPlayerShootLabel, 1, 1);
-    g->addWidget(PlayerShootAbbrevLabel, 1, 2);
-    g->addWidget(PlayerShootRatingLabel, 2, 1, 1, 2);
-    g->addWidget(PlayerShootGrid, 3, 1, 1, 2);
-    for (int i = 1; i <= 5; ++i) {
-        auto*& l = ShooterScoringLabel[static_cast<std::size_t>(i)];
-        l = namedLabel(QString("ShooterScoringLabel%1").arg(i), {}, PlayerShootPicture);
-        g->addWidget(l, 3 + i, 0, 1, 3);
-    }
-    PlayPotentialLabel = namedLabel("PlayPotentialLabel", {}, PlayerShootPicture);
-    g->addWidget(PlayPotentialLabel, 9, 0, 1, 3);
-    PlayerShootPicture->hide();
-}
-
 void GameWindow::buildPlayCallTeamImages() {
     // A small square beside the picture's title, no taller than the title: the picture keeps its
     // height with its team's picture or without, so nothing round the play box moves.
@@ -381,6 +345,7 @@ void GameWindow::buildPlayCallTeamImages() {
     ShortHandImage = image("ShortHandImage", ShortHandPlayCallPicture);
     OffenseZoneImage = image("OffenseZoneImage", OffensePlayCallPicture);
     EmptyNetImage = image("EmptyNetImage", EmptyNetPlayCallPicture);
+    RushImage = image("RushImage", RushPlayCallPicture);
     PlayerShootBoxImage = image("PlayerShootBoxImage", ShooterPlayCallPicture);
 }
 
@@ -388,86 +353,9 @@ void GameWindow::paintPlayCallTeamImages(int side) {
     const QLabel* team = TeamImage[static_cast<std::size_t>(side == 2 ? 2 : 1)];
     const QPixmap picture = team->isHidden() ? QPixmap() : team->pixmap();
     for (QLabel* image : {BalancedImage, PowerPlayImage, ShortHandImage, OffenseZoneImage, EmptyNetImage,
-                          PlayerShootBoxImage}) {
+                          PlayerShootBoxImage, RushImage}) {
         image->setPixmap(picture);
         image->setVisible(!picture.isNull());
-    }
-}
-
-void GameWindow::paintShooter(const ShooterPanel& panel) {
-    shooter_ = panel;
-    PlayerShootPicture->setVisible(panel.shown);
-    if (!panel.shown) {
-        // Who defended the last shooter, in his side's colours, goes with that shooter.
-        PlayPotentialLabel->clear();
-        PlayPotentialLabel->setStyleSheet({});
-        return;
-    }
-    setColoured(PlayerShootLabel, panel.shooter);
-    setColoured(TeamPlayerShootLabel, panel.nickname);
-    setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
-    PlayerShootRatingLabel->setText(platform::qt::fromProgramText(panel.ratingCaption));
-    restyle(PlayerShootPicture, colourStyle(panel.nickname.fore, panel.nickname.back));
-    GridModel grid;
-    for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
-    grid.fixedRows = 1;
-    grid.fore = panel.nickname.fore;
-    grid.back = panel.nickname.back;
-    grid.columnShares = {0.15, 0.85};
-    fillGrid(PlayerShootGrid, grid);
-    // His photo, or the generic face the preferences ask for, at the players' pictures'
-    // proportions; without either (or with a photo that will not decode) his team's logo, square.
-    QPixmap picture;
-    if (panel.picture == ShooterPanel::Picture::Photo) picture.load(QFile::decodeName(panel.photo.c_str()));
-    const int height = PlayerShootImage->height();
-    const double scale = sources_.league.Rules.ImageScale > 0 ? sources_.league.Rules.ImageScale : 1.5;
-    const int portraitWidth = std::max(1, static_cast<int>(std::lround(height / scale)));
-    if (picture.isNull() && panel.picture == ShooterPanel::Picture::Generic) {
-        picture = QPixmap(portraitWidth, height);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        PaintGenericPhoto(painter, QRectF(0, 0, portraitWidth, height), GenericPicture::Skater);
-    }
-    const bool portrait = !picture.isNull();
-    if (!portrait) picture = TeamImage[static_cast<std::size_t>(panel.side == 2 ? 2 : 1)]->pixmap();
-    PlayerShootImage->setFixedSize(portrait ? portraitWidth : height, height);
-    PlayerShootImage->setPixmap(picture);
-    PlayerShootImage->setVisible(!picture.isNull());
-    for (std::size_t i = 1; i <= 5; ++i) {
-        ShooterScoringLabel[i]->setText(platform::qt::fromRecordText(panel.scoringLines[i]));
-        ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
-    }
-    // A shooter no one defended leaves no earlier defender's name or colours behind the hidden
-    // label, for the next shooter to show.
-    if (panel.defendedBy) {
-        setColoured(PlayPotentialLabel, *panel.defendedBy);
-    } else {
-        PlayPotentialLabel->clear();
-        PlayPotentialLabel->setStyleSheet({});
-    }
-    PlayPotentialLabel->setVisible(panel.defendedBy.has_value());
-    PlayerShootPicture->adjustSize();
-    placeShooter();
-    PlayerShootPicture->raise();
-}
-
-// The panel stands at the shooting side's end of the rink: the left or top end for the
-// visitor, the other end for the home side; 90 twips in from the left end and 120 from the
-// right; upright 500 twips from the end, 1700 for a shootout or penalty shot.
-void GameWindow::placeShooter() {
-    if (!PlayerShootPicture->isVisible()) return;
-    using platform::qt::twipsToPixels;
-    const QSize ice = IcePicture->size(), box = PlayerShootPicture->size();
-    const bool visitor = shooter_.side == 1;
-    if (IcePicture->orientation() == 0) {
-        const int top = (ice.height() - box.height()) / 2;
-        PlayerShootPicture->move(visitor ? twipsToPixels(90) : ice.width() - box.width() - twipsToPixels(120),
-                                 top);
-    } else {
-        const int left = (ice.width() - box.width()) / 2;
-        const int fromEnd = twipsToPixels(shooter_.oneOnOne ? 1700 : 500);
-        PlayerShootPicture->move(left, visitor ? fromEnd : ice.height() - box.height() - fromEnd);
     }
 }
 
@@ -490,6 +378,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     findChild<QLabel*>("ShortHandPlayCallPictureLabel")
         ->setText(platform::qt::fromRecordText(p.shortHandedTitle));
     PenaltyShotCommand->setText(platform::qt::fromRecordText(p.penaltyShotButtons[1].caption));
+    PenaltyShotPlayerLabel->setText(platform::qt::fromRecordText(p.penaltyShooter));
     ShootOutCommand->setText(platform::qt::fromRecordText(p.shootoutButtons[1].caption));
     QString round = platform::qt::fromRecordText(p.shootoutRoundCaption);
     ShootOutRoundLabel->setText(round.replace('\r', '\n'));
@@ -556,19 +445,30 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     paintGameOver(m);
 }
 
-void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
+void GameWindow::paintPlayCallPrompt(std::optional<PlayCallPrompt> prompt) {
     heldPrompt_.reset();  // `prompt` is a copy: it may be the held one
     if (prompt && prompt->text.empty()) {
         PlayCallLabel->clear();
         PlayCallLabel->setStyleSheet({});
     } else if (prompt) {
         setColoured(PlayCallLabel, *prompt);
+        // The prompt and the even-strength picture's "Select how to proceed:" speak for the
+        // deciding team in its own lettering.
+        for (QLabel* label : {PlayCallLabel, findChild<QLabel*>("BalancedPlayCallPictureLabel")})
+            if (label != nullptr) applyTeamFont(label, prompt->font);
         // The situation pictures' titles read in the deciding team's colours, as its prompt does.
         const QString sheet = colourStyle(prompt->fore, prompt->back);
-        for (const char* name : {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
-                                 "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel",
-                                 "OffensePlayCallPictureLabel", "EmptyNetPlayCallPictureLabel"})
+        for (const char* name :
+             {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
+              "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel", "OffensePlayCallPictureLabel",
+              "EmptyNetPlayCallPictureLabel", "PenaltyShotPlayCallPictureLabel", "PenaltyShotPlayerLabel"})
             if (auto* title = findChild<QLabel*>(name)) restyle(title, sheet);
+        // So does the potential line under it, but at the continue box: there the line is of the
+        // attack that carries on, in the colours of the side that called it.
+        const std::optional<ColouredText> attack =
+            lastGame_ != nullptr ? LinePotentialLine(*lastGame_, sources_.league, prompt->text).colours
+                                 : std::nullopt;
+        restyle(LinePotentialLabel, attack ? colourStyle(attack->fore, attack->back) : sheet);
     }
 }
 
@@ -584,8 +484,12 @@ void GameWindow::ShowDecisionPrompt() {
     if (heldLineChanges_) paintContinueBoxLineChanges(*heldLineChanges_);
     // The header over the play-by-play catches up with the board's clock.
     ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
-    // The referee of the play's penalty leaves the rink to the decision.
-    PenaltyCalledPicture->hide();
+    // The referee of the play's penalty leaves the rink to the decision, but while the penalty
+    // is delayed: then he stays on through the decisions until play stops.
+    if (lastGame_ != nullptr && lastGame_->box.DelayedPenaltyState != 0)
+        ShowPenaltyCalledPicture();
+    else
+        PenaltyCalledPicture->hide();
 }
 
 void GameWindow::ShowHeldGameOverMessage() {
@@ -771,14 +675,15 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
 
 void GameWindow::playCallPressed(PlayCallPanelKind kind, int option) {
     using Kind = PlayCallPanelKind;
-    // The play's spotlight cards go once a team or skater call is pressed; the shooter's pass
-    // puts them away even when the press is refused.
+    // The play's spotlight cards go once a team or skater call, or the continue box's
+    // "Continue", is pressed; the shooter's pass puts them away even when the press is refused.
     const bool pass = kind == Kind::Shooter && option == 3;
     const bool cpu = kind == Kind::Window && option == kCpuOption;
+    const bool continuing = kind == Kind::Window && option == kContinueOption;
     const bool cards = kind == Kind::Balanced || kind == Kind::PowerPlay || kind == Kind::ShortHanded ||
                        kind == Kind::Shooter || kind == Kind::PenaltyShot ||
                        (kind == Kind::EmptyNet && option == 3) ||
-                       (kind == Kind::Offense && option >= 1 && option <= 9) || cpu;
+                       (kind == Kind::Offense && option >= 1 && option <= 9) || cpu || continuing;
     if (!cards) return;
     if (!pass && (OtherMachineDecides() || PauseCommand->isVisible())) return;
     // "CPU" on a network machine is for its own side's decision only.

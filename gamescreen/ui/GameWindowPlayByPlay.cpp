@@ -235,19 +235,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         icon->setToolTip(platform::qt::fromRecordText(line.icon->tip));
         icon->show();
     }
-    if (line.penaltyCalled) {
-        // Centred low over the horizontal rink; over the play-call line beside the upright one.
-        const QRect ice = IcePicture->geometry();
-        const int w = PenaltyCalledPicture->width(), h = PenaltyCalledPicture->height();
-        if (IcePicture->orientation() == 0)
-            PenaltyCalledPicture->move(ice.left() + ice.width() / 2 - w / 2,
-                                       ice.top() + ice.height() - h - platform::qt::twipsToPixels(80));
-        else
-            PenaltyCalledPicture->move(PlayCallLabel->x(), PlayCallLabel->y() - h);
-        PenaltyCalledPicture->show();
-        PenaltyCalledPicture->raise();
-        PenaltyCalledPicture->repaint();
-    }
+    if (line.penaltyCalled) ShowPenaltyCalledPicture();
     if (line.penaltyPictureOff) PenaltyCalledPicture->hide();
     if (!line.flash.empty()) {
         // In the colours of the side without the puck, centred on the rink.
@@ -461,6 +449,19 @@ void GameWindow::paintPlayByPlay() {
         playLogOnPanel_ = true;
     }
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
+}
+
+void GameWindow::ShowPenaltyCalledPicture() {
+    const QRect ice = IcePicture->geometry();
+    const int w = PenaltyCalledPicture->width(), h = PenaltyCalledPicture->height();
+    if (IcePicture->orientation() == 0)
+        PenaltyCalledPicture->move(ice.left() + ice.width() / 2 - w / 2,
+                                   ice.top() + ice.height() - h - platform::qt::twipsToPixels(80));
+    else
+        PenaltyCalledPicture->move(PlayCallLabel->x(), PlayCallLabel->y() - h);
+    PenaltyCalledPicture->show();
+    PenaltyCalledPicture->raise();
+    PenaltyCalledPicture->repaint();
 }
 
 }  // namespace gamescreen::ui

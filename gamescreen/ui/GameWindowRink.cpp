@@ -1,16 +1,27 @@
 // The game window's rink and cards: the markers and the puck drawn after every full refresh,
-// the rush players caption, and the cards and panels attached to the window.
+// the rush players caption, the shooter's panel at the shooting side's end, and the cards and
+// panels attached to the window.
+#include <QFile>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkPicture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
+#include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
 
@@ -175,6 +186,120 @@ void GameWindow::PlayPlayScenes(const engine::Game& game, const PlayPresentation
     IcePicture->playScene([&](RinkModel& model, VideoPacer& pacer) {
         RunPlayScenes(model, game, play, at, dice, pacer, sceneSettings(sources_.setup), sounds);
     });
+}
+
+void GameWindow::buildShooterPanel() {
+    PlayerShootPicture = new QWidget(IcePicture);
+    PlayerShootPicture->setObjectName("PlayerShootPicture");
+    PlayerShootPicture->setAutoFillBackground(true);
+    auto* g = new QGridLayout(PlayerShootPicture);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(2);
+    PlayerShootImage = namedLabel("PlayerShootImage", {}, PlayerShootPicture);
+    PlayerShootImage->setFixedSize(64, 64);
+    PlayerShootImage->setScaledContents(true);
+    PlayerShootLabel = namedLabel("PlayerShootLabel", {}, PlayerShootPicture);
+    QFont bold = PlayerShootLabel->font();
+    bold.setBold(true);
+    PlayerShootLabel->setFont(bold);
+    TeamPlayerShootLabel = namedLabel("TeamPlayerShootLabel", {}, PlayerShootPicture);
+    PlayerShootAbbrevLabel = namedLabel("PlayerShootAbbrevLabel", {}, PlayerShootPicture);
+    PlayerShootRatingLabel = namedLabel("PlayerShootRatingLabel", {}, PlayerShootPicture);
+    PlayerShootGrid = namedGrid("PlayerShootGrid");
+    PlayerShootGrid->setParent(PlayerShootPicture);
+    PlayerShootGrid->setFixedSize(300, 4 * PlayerShootGrid->verticalHeader()->defaultSectionSize() + 4);
+    PlayerShootGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->addWidget(PlayerShootLabel, 0, 0, 1, 3);
+    g->addWidget(PlayerShootImage, 1, 0, 3, 1);
+    g->addWidget(TeamPlayerShootLabel, 1, 1);
+    g->addWidget(PlayerShootAbbrevLabel, 1, 2);
+    g->addWidget(PlayerShootRatingLabel, 2, 1, 1, 2);
+    g->addWidget(PlayerShootGrid, 3, 1, 1, 2);
+    for (int i = 1; i <= 5; ++i) {
+        auto*& l = ShooterScoringLabel[static_cast<std::size_t>(i)];
+        l = namedLabel(QString("ShooterScoringLabel%1").arg(i), {}, PlayerShootPicture);
+        g->addWidget(l, 3 + i, 0, 1, 3);
+    }
+    PlayPotentialLabel = namedLabel("PlayPotentialLabel", {}, PlayerShootPicture);
+    g->addWidget(PlayPotentialLabel, 9, 0, 1, 3);
+    PlayerShootPicture->hide();
+}
+
+void GameWindow::paintShooter(const ShooterPanel& panel) {
+    shooter_ = panel;
+    PlayerShootPicture->setVisible(panel.shown);
+    if (!panel.shown) {
+        // Who defended the last shooter, in his side's colours, goes with that shooter.
+        PlayPotentialLabel->clear();
+        PlayPotentialLabel->setStyleSheet({});
+        return;
+    }
+    setColoured(PlayerShootLabel, panel.shooter);
+    setColoured(TeamPlayerShootLabel, panel.nickname);
+    setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
+    PlayerShootRatingLabel->setText(platform::qt::fromProgramText(panel.ratingCaption));
+    restyle(PlayerShootPicture, platform::qt::colourStyle(panel.nickname.fore, panel.nickname.back));
+    GridModel grid;
+    for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
+    grid.fixedRows = 1;
+    grid.fore = panel.nickname.fore;
+    grid.back = panel.nickname.back;
+    grid.columnShares = {0.15, 0.85};
+    fillGrid(PlayerShootGrid, grid);
+    // His photo, or the generic face the preferences ask for, at the players' pictures'
+    // proportions; without either (or with a photo that will not decode) his team's logo, square.
+    QPixmap picture;
+    if (panel.picture == ShooterPanel::Picture::Photo) picture.load(QFile::decodeName(panel.photo.c_str()));
+    const int height = PlayerShootImage->height();
+    const double scale = sources_.league.Rules.ImageScale > 0 ? sources_.league.Rules.ImageScale : 1.5;
+    const int portraitWidth = std::max(1, static_cast<int>(std::lround(height / scale)));
+    if (picture.isNull() && panel.picture == ShooterPanel::Picture::Generic) {
+        picture = QPixmap(portraitWidth, height);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintGenericPhoto(painter, QRectF(0, 0, portraitWidth, height), GenericPicture::Skater);
+    }
+    const bool portrait = !picture.isNull();
+    if (!portrait) picture = TeamImage[static_cast<std::size_t>(panel.side == 2 ? 2 : 1)]->pixmap();
+    PlayerShootImage->setFixedSize(portrait ? portraitWidth : height, height);
+    PlayerShootImage->setPixmap(picture);
+    PlayerShootImage->setVisible(!picture.isNull());
+    for (std::size_t i = 1; i <= 5; ++i) {
+        ShooterScoringLabel[i]->setText(platform::qt::fromRecordText(panel.scoringLines[i]));
+        ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
+    }
+    // A shooter no one defended leaves no earlier defender's name or colours behind the hidden
+    // label, for the next shooter to show.
+    if (panel.defendedBy) {
+        setColoured(PlayPotentialLabel, *panel.defendedBy);
+    } else {
+        PlayPotentialLabel->clear();
+        PlayPotentialLabel->setStyleSheet({});
+    }
+    PlayPotentialLabel->setVisible(panel.defendedBy.has_value());
+    PlayerShootPicture->adjustSize();
+    placeShooter();
+    PlayerShootPicture->raise();
+}
+
+// The panel stands at the shooting side's end of the rink: the left or top end for the
+// visitor, the other end for the home side; 90 twips in from the left end and 120 from the
+// right; upright 500 twips from the end, 1700 for a shootout or penalty shot.
+void GameWindow::placeShooter() {
+    if (!PlayerShootPicture->isVisible()) return;
+    using platform::qt::twipsToPixels;
+    const QSize ice = IcePicture->size(), box = PlayerShootPicture->size();
+    const bool visitor = shooter_.side == 1;
+    if (IcePicture->orientation() == 0) {
+        const int top = (ice.height() - box.height()) / 2;
+        PlayerShootPicture->move(visitor ? twipsToPixels(90) : ice.width() - box.width() - twipsToPixels(120),
+                                 top);
+    } else {
+        const int left = (ice.width() - box.width()) / 2;
+        const int fromEnd = twipsToPixels(shooter_.oneOnOne ? 1700 : 500);
+        PlayerShootPicture->move(left, visitor ? fromEnd : ice.height() - box.height() - fromEnd);
+    }
 }
 
 }  // namespace gamescreen::ui

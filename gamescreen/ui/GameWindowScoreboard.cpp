@@ -200,19 +200,23 @@ void GameWindow::ShowBoardFigures(const BoardFigures& f) {
     ClockLabel->setText(fromRecordText(f.clock));
 }
 
+void GameWindow::applyTeamFont(QWidget* label, const std::string& font) {
+    static const QStringList families = QFontDatabase::families();
+    QFont face = label->font();
+    const QString family = platform::qt::fromRecordText(font);
+    face.setFamily(families.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Arial"));
+    label->setFont(face);
+}
+
 // The name labels in the team fonts and the chosen colours; the other labels in the board's
 // font. A team font this system does not have shows in "Arial".
 void GameWindow::paintScoreboardLook(const engine::Game& game) {
     const ScoreboardLook look = BuildScoreboardLook(game, sources_.league, sources_.setup);
-    static const QStringList families = QFontDatabase::families();
     for (std::size_t side = 1; side <= 2; ++side) {
         const ScoreboardSideLook& s = look.sides[side];
         if (s.name.text.empty()) continue;
         setColoured(TeamLabel[side], s.name);
-        QFont font = TeamLabel[side]->font();
-        const QString family = platform::qt::fromRecordText(s.nameFont);
-        font.setFamily(families.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Arial"));
-        TeamLabel[side]->setFont(font);
+        applyTeamFont(TeamLabel[side], s.nameFont);
         if (s.powerPlay) restyle(PowerPlayLabel[side], colourStyle(s.powerPlay->fore, s.powerPlay->back));
     }
     if (look.otherFont) {

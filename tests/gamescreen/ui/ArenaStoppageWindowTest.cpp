@@ -170,8 +170,9 @@ TEST(ArenaStoppageWindow, TheRefereeComesUpWithAPenaltysLine) {
         EXPECT_EQ(f.w.PenaltyCalledPicture->parentWidget()->children().last(), f.w.PenaltyCalledPicture);
         f.w.ShowPlayEnd(p);
         EXPECT_TRUE(f.w.PenaltyCalledPicture->isVisible());
+        // He leaves the rink to the decision, but while the penalty is delayed.
         f.w.ShowDecisionPrompt();
-        EXPECT_FALSE(f.w.PenaltyCalledPicture->isVisible());
+        EXPECT_EQ(f.w.PenaltyCalledPicture->isVisible(), c.delayed != 0);
     }
     // Beside the upright rink he stands on the play-call line.
     Arena f;

@@ -7,13 +7,16 @@
 #include <QPushButton>
 #include <string>
 
+#include "core/records/SoundsRecord.h"
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/presenter/PlayPresentation.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "platform/Text.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "tests/gamescreen/CardsUpGame.h"
 #include "tests/support/MarkupNames.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace continue_box_window_test {
 namespace {
@@ -114,6 +117,57 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
         EXPECT_GT(g.flow.PlayNumber, plays);
         EXPECT_TRUE(f.w.LineChangeLabel->styleSheet().isEmpty()) << "the box's colours stayed";
     }
+}
+
+// "Continue" at the continue box, pressed while the home goal song is counted out: the song's
+// action cue and its count end and the spotlight cards go at the press; the anthem player stops
+// only once the lines the press plays with have passed their check.
+TEST(ContinueBoxWindow, ContinueEndsTheGoalSongsCountAndStopsTheAnthemOnceTheLinesPass) {
+    pelvane::test::CardsUpGame f(9, {"", "C", "H"}, 0, 0);
+    engine::Game& g = f.g();
+    f.setup.GoalMusicVolume = 80;
+    f.setup.SoundVolume = 55;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::Dice namesDice{17};  // the arena's sound names only: the game keeps its own dice
+    core::SetDefaultArenaSoundNames(table, namesDice);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr, {f.setup, table, f.s.league, translations, f.s.tmp.path()});
+    f.playUntil([&] { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 3000);
+    ASSERT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+    f.game.setMedia(&media);
+    // The game lets the players go before they do.
+    struct Detach {
+        gamescreen::ui::CoachedGame& game;
+        ~Detach() { game.setMedia(nullptr); }
+    } detach{f.game};
+    int homeGoal = 99;
+    media.sounds().PlaySoundEffect(g, homeGoal, 2, true);
+    ASSERT_TRUE(media.sounds().PlateTimerOn());
+    ASSERT_TRUE(anthem.playing);
+    action.playing = true;
+    f.w.CardPicture[1]->show();
+    ASSERT_TRUE(f.cardShown());
+    // A defenceman's place left empty: the press is refused, the song plays on.
+    auto& lineup = g.ice.OnIceSlots[2];
+    const int leftDefence = lineup[4];
+    lineup[4] = 0;
+    f.w.ContinueCommand->click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+    EXPECT_FALSE(action.playing);
+    EXPECT_FALSE(media.sounds().PlateTimerOn());
+    EXPECT_FALSE(f.cardShown());
+    EXPECT_TRUE(anthem.playing) << "the anthem player stopped before the lines passed";
+    lineup[4] = leftDefence;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    const int stops = anthem.stops;
+    const int plays = g.flow.PlayNumber;
+    f.w.ContinueCommand->click();
+    EXPECT_GT(anthem.stops, stops);
+    EXPECT_GT(g.flow.PlayNumber, plays);
 }
 
 }  // namespace

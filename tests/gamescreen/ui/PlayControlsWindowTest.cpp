@@ -1,8 +1,10 @@
 // The game window's controls as the user meets them at his decisions: what a press does, what
-// a timeout shows, what stays where it was.
+// a timeout shows, what stays where it was, and how the play-call panel speaks for the deciding
+// team.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "engine/game/StoredFlags.h"
+#include "gamescreen/GameScreenModel.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
@@ -22,6 +25,8 @@
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/CardsUpGame.h"
 #include "tests/support/QtTestApp.h"
 
@@ -195,6 +200,132 @@ TEST(PlayControlsWindow, TheRunningBoxScoreGoesAtAClickOnItOrWhenThePointerLeave
         }
         EXPECT_FALSE(box->isVisible());
     }
+}
+
+std::string teamColours(const core::TeamRecord& team) {
+    return platform::qt::colourStyle(gamescreen::DisplayColour(team.HomeForeColor),
+                                     gamescreen::DisplayColour(team.HomeBackColor))
+        .toStdString();
+}
+
+// Human against human, the user's "CPU" deciding for each in turn: at every decision the prompt
+// and "Select how to proceed:" take the deciding team's font (a font the system lacks reads as
+// "Arial"), and the potential line the prompt's colours; at the continue box the line keeps the
+// calling side's attack in that side's colours, and none of the caller's pictures stays up.
+TEST(PlayControlsWindow, ThePromptAndItsLinesReadInTheDecidingTeamsFontAndColours) {
+    Controls f(2027, {"", "H", "H"});
+    engine::Game& g = f.g();
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    const std::string installed = families.back().toStdString();
+    f.s.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[1])].TeamFont = "  " + installed + "   ";
+    f.s.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[2])].TeamFont = "No Such Face Pelvane";
+    ASSERT_NE(teamColours(f.s.team(1)), teamColours(f.s.team(2)));
+    const std::string fonts[3] = {{}, installed, "Arial"};
+    QLabel* select = f.w.findChild<QLabel*>("BalancedPlayCallPictureLabel");
+    ASSERT_NE(select, nullptr);
+    int decisions = 0, boxes = 0, afterBox = 0;
+    for (int n = 0; n < 1500 && (boxes == 0 || afterBox < 3); ++n) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        const bool box = g.flow.PlaySituation == engine::Word::ContinueBox;
+        const int side = box ? g.flow.PuckSide : gamescreen::DrawnOffenseSide(g);
+        SCOPED_TRACE(std::string(engine::Text(g.flow.PlaySituation)) + " side " + std::to_string(side));
+        const std::string colours = teamColours(f.s.team(side));
+        ASSERT_EQ(f.w.PlayCallLabel->styleSheet().toStdString(), colours);
+        EXPECT_EQ(f.w.PlayCallLabel->font().family().toStdString(), fonts[side]);
+        EXPECT_EQ(select->font().family().toStdString(), fonts[side]);
+        if (box) {
+            ++boxes;
+            EXPECT_EQ(f.w.LinePotentialLabel->styleSheet().toStdString(), teamColours(f.s.team(3 - side)));
+            for (QWidget* p :
+                 {f.w.BalancedPlayCallPicture, f.w.PowerPlayPlayCallPicture, f.w.ShortHandPlayCallPicture})
+                EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
+            EXPECT_TRUE(f.w.ContinueCommand->isVisible());
+            if (boxes == 1) {
+                // A window that opens on the game waiting at the box (a saved game taken up again)
+                // draws the board of the call before it, without that call's picture.
+                GameWindow w2{
+                    {f.s.league, &f.setup, &f.s.words, &f.s.monthNames, f.s.tmp.path(), f.s.tmp.path()}};
+                gamescreen::ui::CoachedGame resumed(w2, g, f.s.league, *f.s.era, f.s.dice, f.s.services,
+                                                    nullptr, &f.setup);
+                resumed.setTickInterval(0);
+                resumed.modalHook = [](QDialog&) {};
+                w2.resize(1300, 850);
+                w2.show();
+                resumed.start();
+                ASSERT_EQ(resumed.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+                ASSERT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+                EXPECT_TRUE(w2.ContinueCommand->isVisible());
+                for (QWidget* p : {w2.BalancedPlayCallPicture, w2.PowerPlayPlayCallPicture,
+                                   w2.ShortHandPlayCallPicture, w2.EmptyNetPlayCallPicture})
+                    EXPECT_FALSE(p->isVisible()) << "resumed: " << p->objectName().toStdString();
+            }
+            f.w.ContinueCommand->click();
+            continue;
+        }
+        ++decisions;
+        if (boxes > 0) ++afterBox;
+        EXPECT_EQ(f.w.LinePotentialLabel->styleSheet().toStdString(), colours);
+        f.w.CPUCommand->click();
+    }
+    EXPECT_GT(boxes, 0) << "no continue box came";
+    EXPECT_GE(afterBox, 3);
+    EXPECT_GT(decisions, 3);
+}
+
+// The rush picture and the penalty-shot picture of the user's side: the rush's with the team's
+// picture, square, as the other pictures have it; the penalty shot's with the shooter's first and
+// last name under its title, both in the team's colours.
+TEST(PlayControlsWindow, TheRushAndPenaltyShotPicturesShowTheTeamAndTheShooter) {
+    Controls f(5, {"", "C", "H"});
+    engine::Game& g = f.g();
+    f.playUntil([&] { return g.flow.PuckSide == 2 && !engine::IsFaceoff(g.flow.PlaySituation); });
+    const std::string colours = teamColours(f.s.team(2));
+
+    g.flow.PlaySituation = engine::Word::Rush;
+    f.w.RefreshGameScreen(g);
+    f.w.ShowTurn(g, true);
+    ASSERT_TRUE(f.w.RushPlayCallPicture->isVisible());
+    ASSERT_NE(f.w.RushImage, nullptr);
+    EXPECT_TRUE(f.w.RushImage->isVisible());
+    EXPECT_EQ(f.w.RushImage->pixmap().cacheKey(), f.w.TeamImage[2]->pixmap().cacheKey());
+    EXPECT_EQ(f.w.RushImage->width(), f.w.RushImage->height());
+    EXPECT_GT(f.w.RushImage->width(), 0);
+
+    g.flow.PlaySituation = engine::Word::PenaltyShot;
+    const int shooter = g.ice.OnIceSlots[2][1];
+    g.ice.ActingSlot = shooter;
+    core::PlayerRecord& p = g.Sides.SidePlayers[2][static_cast<std::size_t>(shooter)];
+    p.FirstName = "Arvid   ";
+    p.LastName = "Lindqvist  ";
+    f.w.RefreshGameScreen(g);
+    f.w.ShowTurn(g, true);
+    ASSERT_TRUE(f.w.PenaltyShotPlayCallPicture->isVisible());
+    EXPECT_EQ(platform::qt::toRecordText(f.w.PlayCallLabel->text()), "Arvid Lindqvist Shooting");
+    ASSERT_NE(f.w.PenaltyShotPlayerLabel, nullptr);
+    EXPECT_TRUE(f.w.PenaltyShotPlayerLabel->isVisible());
+    EXPECT_EQ(platform::qt::toRecordText(f.w.PenaltyShotPlayerLabel->text()), "Arvid Lindqvist");
+    EXPECT_EQ(f.w.PenaltyShotPlayerLabel->styleSheet().toStdString(), colours);
+    EXPECT_EQ(f.w.findChild<QLabel*>("PenaltyShotPlayCallPictureLabel")->styleSheet().toStdString(), colours);
+}
+
+// The referee stands over the rink at each decision while a penalty is delayed, and only then.
+TEST(PlayControlsWindow, TheRefereeStaysOnTheRinkThroughTheDecisionsOfADelayedPenalty) {
+    Controls f(10, {"", "H", "H"});
+    engine::Game& g = f.g();
+    int delayed = 0, plain = 0;
+    for (int n = 0; n < 3000 && (delayed < 1 || plain < 5); ++n) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+        const bool signalled = g.box.DelayedPenaltyState != 0;
+        EXPECT_EQ(f.w.PenaltyCalledPicture->isVisible(), signalled)
+            << engine::Text(g.flow.PlaySituation) << " at play " << g.flow.PlayNumber;
+        ++(signalled ? delayed : plain);
+        if (g.flow.PlaySituation == engine::Word::ContinueBox)
+            f.w.ContinueCommand->click();
+        else
+            f.w.CPUCommand->click();
+    }
+    EXPECT_GE(delayed, 1) << "no delayed penalty came";
 }
 
 }  // namespace
