@@ -435,11 +435,14 @@ void serveMatchPenalty(GameContext& ctx, const PenaltyCall& call) {
     g.box.ServingOnly[side][slot] = 0;
     g.box.PenaltySubstituted[side][slot] = 0;
     g.box.ServerMark[side][slot] = 0;
-    // Without suspensions in the league the match penalty is still listed, for no games.
-    if (rules.Suspensions == 1)
+    // Without suspensions in the league the match penalty is still listed, for no games, and
+    // leaves him none to sit out.
+    if (rules.Suspensions == 1) {
         suspend(ctx, side, slot);
-    else
+    } else {
+        p.SuspensionGames = 0;
         listSuspension(ctx, side, p, 0);
+    }
     p.ReplayMatchPenalties = static_cast<std::uint8_t>(p.ReplayMatchPenalties + 1);
     p.GameMatchPenalties = static_cast<std::uint8_t>(p.GameMatchPenalties + 1);
     g.box.TeamPenaltyMinutes[side] += 5;

@@ -662,6 +662,8 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     ContinueCommand->setVisible(continueBox);
     CPUCommand->setEnabled(humanTurn && !over);
     restyle(ControlShape, humanTurn && !over ? "background-color: #00ff00;" : "background-color: #ff0000;");
+    // Whose turn it is tells only between two machines; on one the panel itself shows it.
+    ControlShape->setVisible(game.start.NetLocalSide > 0 || game.start.NetHost || game.start.NetClient);
     // The final score waits, as the board does, for the last play to be shown.
     const bool finalShown = over && !BoardHeld();
     if (finalShown) {

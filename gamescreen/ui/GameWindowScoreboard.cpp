@@ -96,6 +96,11 @@ void GameWindow::buildScoreboard(QWidget* parent) {
     ControlShape = namedLabel("ControlShape", {}, board);
     ControlShape->setFixedSize(14, 14);
     ControlShape->setStyleSheet("background-color: #00ff00;");
+    // Shown only between two machines; its place is kept so the clock row never moves.
+    QSizePolicy keepPlace = ControlShape->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ControlShape->setSizePolicy(keepPlace);
+    ControlShape->hide();
     for (QLabel* l : {PeriodLabel, ClockLabel, IceQualityLabel, IceStatusLabel})
         l->setAlignment(Qt::AlignCenter);
 

@@ -180,10 +180,12 @@ TEST(PenaltyResolution, AMatchPenaltyThrowsThePlayerOutAndATeammateServesFiveMin
     r.MatchPenalties = 1;
     r.Suspensions = 0;
     g.incident.ScrumLastPlay = 1;
-    g.Sides.PenaltyMinutesPer60[1][2][13] = 50;    // a rough player: the match test always holds
-    g.Sides.SidePlayers[2][2].DefenseRating = 20;  // the weakest defender on the ice serves
+    g.Sides.PenaltyMinutesPer60[1][2][13] = 50;      // a rough player: the match test always holds
+    g.Sides.SidePlayers[2][2].DefenseRating = 20;    // the weakest defender on the ice serves
+    g.Sides.SidePlayers[2][13].SuspensionGames = 2;  // left from before the league dropped the rule
     engine::ResolvePenalty(f.ctx);
     EXPECT_EQ(g.penalty.MatchPenaltyCalled, 1);
+    EXPECT_EQ(g.Sides.SidePlayers[2][13].SuspensionGames, 0);
     EXPECT_EQ(g.Sides.AvailableFlags[2][13], 1);
     EXPECT_EQ(g.box.PenaltyBoxSeconds[2][13], 0);
     EXPECT_EQ(g.box.ShorthandedPenalty[2][13], 0);

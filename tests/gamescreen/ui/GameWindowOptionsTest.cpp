@@ -163,9 +163,11 @@ TEST(GameWindowOptions, ARightPressOnTheRinkBringsUpTheOptionsMenu) {
 namespace {
 
 // The turn indicator is pure green on the machine whose side decides and pure red on the other,
-// as drawn on the screen.
+// as drawn on the screen; a game on one machine does not show it.
 TEST(GameWindowOptions, TheTurnIndicatorIsGreenOnTheDecidingMachineAndRedOnTheOther) {
     OptionsWindow f;
+    f.w.ShowTurn(*f.s.game, true);
+    EXPECT_FALSE(f.w.ControlShape->isVisible());
     f.s.game->start.NetLocalSide = 1;
     auto shown = [&f](bool ours) {
         f.w.ShowTurn(*f.s.game, ours);
@@ -174,6 +176,7 @@ TEST(GameWindowOptions, TheTurnIndicatorIsGreenOnTheDecidingMachineAndRedOnTheOt
     };
     EXPECT_EQ(shown(true), QColor(0, 255, 0));
     EXPECT_EQ(shown(false), QColor(255, 0, 0));
+    EXPECT_TRUE(f.w.ControlShape->isVisible());
     EXPECT_TRUE(f.w.OtherMachineDecides());
 }
 
