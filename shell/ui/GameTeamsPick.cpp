@@ -303,6 +303,8 @@ void GameTeamsPick::onTeamDirClicked(int side) {
     if (!item) return;
     const std::filesystem::path folder = platform::qt::toProgramText(item->data(Qt::UserRole).toString());
     showFolderList(side, folder);
+    // Another folder's list starts with no team picked: the side's label says so again.
+    clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
     // The active league lists its teams as they stand; another folder's are read from its files,
     // apart from the league's.
     std::optional<core::TeamTable> read;

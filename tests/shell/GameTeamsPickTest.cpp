@@ -461,6 +461,10 @@ TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt
         pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(2));
         EXPECT_EQ(game().Sides.SidePlayers[1][1].PlayerNumber, ox.rosterPlayer(2, 1));
         EXPECT_EQ(session.league.Teams[2].SeasonYear, 1990) << "loaded over the league's team 2";
+        // Another folder again: no team is picked there yet, and the side's label says so.
+        clickFolderRow(pick, 1, in + otherName);
+        EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "Visiting Team");
+        EXPECT_EQ(game().Sides.SideTeam[1], 0);
 
         pick.CancelCommand->click();
         EXPECT_TRUE(pelvane::test::LeagueTablesImage(session.league) == tablesBefore);
