@@ -261,9 +261,9 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2126, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2133, {"", "C", "C"}, true, false},
-        {"coached", 2117, {"", "H", "H"}, false, false},
+        {"watched, overtime", 2135, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2138, {"", "C", "C"}, true, false},
+        {"coached", 2134, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,7 +323,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
     };
     const Case cases[] = {
         {"watched, overtime", 2036, {"", "C", "C"}},
-        {"watched, shootout", 2042, {"", "C", "C"}},
+        {"watched, shootout", 2043, {"", "C", "C"}},
     };
     struct Watching : platform::qt::ScopedScriptedDialogs {
         std::function<void(const QString&)> seen;
