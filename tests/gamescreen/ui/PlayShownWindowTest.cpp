@@ -109,7 +109,7 @@ struct Shown {
 // before the play; once the play has been shown, and at his decisions, it shows the game as it
 // stands.
 TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
-    Shown f(2037, {"", "H", "H"});
+    Shown f(2038, {"", "H", "H"});
     const auto gridText = [](const QTableWidget* grid) {
         std::string text;
         for (int r = 0; r < grid->rowCount(); ++r)

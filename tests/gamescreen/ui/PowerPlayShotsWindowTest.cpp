@@ -37,7 +37,7 @@ struct PowerPlayWatch {
 // in the power play under way, as the shot narration counts them, and starts again at 0 with the
 // next one.
 TEST(PowerPlayShotsWindow, TheStripCountsThePowerPlaysShotsOnGoal) {
-    PowerPlayWatch f(2027);
+    PowerPlayWatch f(2028);
     engine::Game& g = *f.s.game;
     f.game.modalHook = [](QDialog&) {};
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -82,7 +82,7 @@ struct Watched {
     }
 };
 
-constexpr std::uint64_t kSeed = 2064;
+constexpr std::uint64_t kSeed = 2065;
 
 TEST(RinkScenesWindow, EachSceneIsShownWithItsPreferenceOnAndNoneWithItOff) {
     Watched off(kSeed, kNone);

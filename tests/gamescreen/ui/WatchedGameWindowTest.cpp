@@ -234,7 +234,7 @@ TEST(WatchedGameWindow, AZoomsStopKeepsItsContinueThroughTheSetUp) {
 // the period's clock still full or in a game just resumed; at the user's own decisions always.
 TEST(WatchedGameWindow, GoalieTakesAClickAtTheComputersDecisionsOnlyWhereAGoalieMayChange) {
     {
-        Watched f(2033);
+        Watched f(2034);
         ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
         EXPECT_TRUE(f.w.PullGoalieCommand->isEnabled()) << "before the first play";
         f.w.PauseCommand->click();  // "Start"
