@@ -90,6 +90,14 @@ void NetClientScreen::open() {
                 return coach.SetStrategy(static_cast<StrategySlider>(slider), value, stored);
             });
         });
+        // A shadow pairing is kept whoever decides now, and goes to the host with the next call.
+        connect(w, &GameWindow::shadowChosen, this, [this](int pair, bool target, int slot) {
+            engine::Game& g = client_.game();
+            const int side = g.flow.PuckSide;
+            if (!window_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
+            auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
+            pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;
+        });
         connect(w, &GameWindow::shiftOnlyClicked, this,
                 [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });
         linesClicks_ = std::make_unique<LinesFrameClicks>(*w, client_.context());

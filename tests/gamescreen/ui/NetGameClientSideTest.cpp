@@ -96,6 +96,37 @@ TEST(NetGameClientSide, TheClientsSideChangesLinesByItselfAsTheHostsDoes) {
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
+// A shadow pairing the client's user picks is kept on his machine and reaches the host with his
+// next call.
+TEST(NetGameClientSide, TheClientsShadowPairingReachesTheHostWithItsCall) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    // A play call of the client's in play, not a faceoff's confirmation.
+    auto clientCalls = [&] { return t.screen->ourTurn() && !engine::IsFaceoff(t.cg().flow.PlaySituation); };
+    for (int round = 0; !clientCalls(); ++round) {
+        ASSERT_LT(round, 400) << "the client never decides";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (clientCalls()) break;
+        ASSERT_TRUE(callPlay(t.screen->ourTurn() ? cw : t.w));
+        t.link.Flush();
+    }
+    ASSERT_EQ(t.cg().flow.PuckSide, 1);
+    ASSERT_GE(cw.ShadowDefenseList[2]->count(), 2);
+    ASSERT_GE(cw.ShadowOffenseList[2]->count(), 2);
+    emit cw.ShadowDefenseList[2]->activated(1);
+    emit cw.ShadowOffenseList[2]->activated(1);
+    const int player = t.cg().marks.ShadowPlayers[2][1], target = t.cg().marks.ShadowTargets[2][1];
+    EXPECT_GT(player, 0);
+    EXPECT_GT(target, 0);
+    ASSERT_TRUE(callPlay(cw));
+    t.link.Flush();
+    EXPECT_EQ(t.hg().marks.ShadowPlayers[2][1], player);
+    EXPECT_EQ(t.hg().marks.ShadowTargets[2][1], target);
+}
+
 // Both machines with a new setup's "Delay Before Viewing Shot", "Click To Shoot" for human and
 // computer shooters alike: every shot is shown on both rinks, and waits for one click only, on
 // the machine of the side that shoots; the other machine's rink goes on with it unasked.
