@@ -105,6 +105,11 @@ void ResolveClearBranch(GameContext& ctx) {
     g.narration.ClearOutcome = dest;
     g.narration.ClearedOverGlass = g.incident.PuckOverGlass == 1;
 
+    // The clear is told by where it ends: the situation it leads to is set first, the side with
+    // the puck only after the telling, which names the clearing side.
+    g.flow.PlaySituation = dest == Word::Recover ? Word::OffenseZone
+                           : dest == Word::Icing ? frame::DefenseFaceoff(P)
+                                                 : dest;
     ctx.puckNarration.DescribeClearOrDump(ctx);
     switch (dest) {
         case Word::Recover:

@@ -157,6 +157,8 @@ void SetPerPlayMarks(GameContext& ctx) {
     if (g.flow.PlaySituation == Word::Rush) {
         PickRushPassers(ctx);
         ctx.flowNarration.DescribeDefendersBack(ctx);
+        // The carrier belongs to the rush just told; a later rush names its own.
+        g.narration.RushCarrierSlot = 0;
     }
     g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
 }

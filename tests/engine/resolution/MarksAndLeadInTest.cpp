@@ -116,6 +116,22 @@ TEST(PlayMarks, TheStartKeepsWhoHadNoStick) {
     EXPECT_EQ(g.marks.NoStickAtPlayStart[1][3], 1);
 }
 
+// A step begun in a rush tells the defenders back with the carrier of the rush told just before;
+// the carrier is that rush's only: the next rush is told with its own.
+TEST(PlayMarks, ARushsCarrierIsForgottenOnceTheDefendersBackAreTold) {
+    QuietServices quiet;
+    DriverFixture fx(&quiet.services);
+    Game& g = *fx.game;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.flow.PlaySituation = Word::Rush;
+    g.flow.PlayResult = Word::Pass;
+    g.narration.RushCarrierSlot = 3;
+    engine::SetPerPlayMarks(fx.ctx);
+    EXPECT_EQ(quiet.flow.count("DescribeDefendersBack"), 1);
+    EXPECT_EQ(g.narration.RushCarrierSlot, 0);
+}
+
 TEST(PlayMarks, TheActingPlayerIsNoPasser) {
     struct Case {
         std::array<int, 2> before, after;

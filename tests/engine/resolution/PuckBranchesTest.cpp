@@ -72,6 +72,44 @@ TEST(ClearBranch, WhereAClearOrADumpEnds) {
     }
 }
 
+// A clear from the own end is told by where it ends: the play's summary says the neutral zone
+// for a clear that stops there and all the way down for one that reaches the other end.
+TEST(ClearBranch, AClearIsToldByWhereItEnds) {
+    QuietServices quiet;
+    engine::PuckNarration puck;
+    quiet.services.puckNarration = &puck;
+    DriverFixture fx(&quiet.services);
+    Game& g = *fx.game;
+    fx.league.Rules.LeagueRules.Icing = 0;
+    int neutral = 0, deep = 0;
+    for (int i = 0; i < 400; ++i) {
+        g.pbp.ClearPlayLines();
+        g.narration = {};
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayResult = Word::Clear;
+        g.resolution.StartSituation = Word::DefenseZone;
+        g.ice.SkatersOnIce = {0, 5, 5};
+        g.driver.ShortestBoxSeconds = 999;
+        g.driver.ZoneAdvanceNote[0] = 0;
+        g.ice.ChosenSlot = 2;
+        g.ice.SpotCodes[2] = 4;
+        engine::ResolveClearBranch(fx.ctx);
+        const Word dest = g.driver.ClearDestination;
+        if (dest != Word::NeutralZone && dest != Word::DefenseZone) continue;
+        ASSERT_GE(g.pbp.EventSummaryCount, 1);
+        const std::string& summary =
+            g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.EventSummaryCount)];
+        const std::string told = dest == Word::NeutralZone ? " clears the puck to the neutral zone"
+                                                           : " clears the puck all the way down";
+        ASSERT_NE(summary.find(told), std::string::npos) << engine::Text(dest) << ": " << summary;
+        ++(dest == Word::NeutralZone ? neutral : deep);
+    }
+    EXPECT_GT(neutral, 50);
+    EXPECT_GT(deep, 50);
+}
+
 // Icing that would be called is waived: after a shot off the post, after a rebound or loose puck
 // earlier in the play, where the league allows icing, and for a dump still in the neutral zone.
 TEST(ClearBranch, IcingIsWaived) {
