@@ -153,9 +153,12 @@ QWidget* GameWindow::buildPlayBox() {
     auto* zoneRow = new QHBoxLayout;
     const std::array<const char*, 5> zoneCaptions = {"7-Shoot", "8-Pass/Cycle", "9-Dump", "0-Retreat",
                                                      "Continue"};
+    const std::array<const char*, 5> zoneNames = {"OffensePlayCallShootCommand", "OffensePlayCallPassCommand",
+                                                  "OffensePlayCallClearCommand", "RetreatCommand",
+                                                  "ContinueOffenseZoneCommand"};
     for (int i = 7; i <= 11; ++i) {
         auto*& b = OffenseZoneCommand[static_cast<std::size_t>(i)];
-        b = namedButton(QString("OffenseZoneCommand%1").arg(i), OffensePlayCallPicture);
+        b = namedButton(zoneNames[static_cast<std::size_t>(i - 7)], OffensePlayCallPicture);
         b->setText(zoneCaptions[static_cast<std::size_t>(i - 7)]);
         zoneRow->addWidget(b);
         click(b, PlayCallPanelKind::Offense, i);

@@ -72,6 +72,18 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
     const auto* coach = f.w.BalancedPlayCallPicture->findChild<QLabel*>("CoachLabel");
     ASSERT_NE(coach, nullptr);
     EXPECT_EQ(coach->text(), "Coach");
+    // The offensive zone's commands by their names and captions.
+    const std::vector<std::pair<const char*, const char*>> zone = {
+        {"OffensePlayCallShootCommand", "7-Shoot"},
+        {"OffensePlayCallPassCommand", "8-Pass/Cycle"},
+        {"OffensePlayCallClearCommand", "9-Dump"},
+        {"RetreatCommand", "0-Retreat"},
+        {"ContinueOffenseZoneCommand", "Continue"}};
+    for (const auto& [name, caption] : zone) {
+        const auto* button = f.w.OffensePlayCallPicture->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+    }
 }
 
 // The lineup and ratings grids line their figures up in a fixed-width face; the penalty box,
