@@ -148,6 +148,8 @@ TEST(ContinueBoxWindow, ContinueEndsTheGoalSongsCountAndStopsTheAnthemOnceTheLin
     ASSERT_TRUE(media.sounds().PlateTimerOn());
     ASSERT_TRUE(anthem.playing);
     action.playing = true;
+    // The seed's game has shown a card before the box: the card's picture is made then.
+    ASSERT_NE(f.w.CardPicture[1], nullptr);
     f.w.CardPicture[1]->show();
     ASSERT_TRUE(f.cardShown());
     // A defenceman's place left empty: the press is refused, the song plays on.
