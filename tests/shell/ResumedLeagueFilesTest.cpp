@@ -95,7 +95,7 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(161, someoneEjected);
+    const PlayedSeed played = playedAndResumed(207, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
@@ -111,7 +111,7 @@ bool someoneFought(const engine::Game& g) { return g.incidentTotals.GameFightCou
 // The fights the game had before it was closed go with the rest into the session's tally of the
 // games' events, as the game played straight through adds them.
 TEST(ResumedAfterAFight, AddsTheGamesFightsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(6, someoneFought);
+    const PlayedSeed played = playedAndResumed(32, someoneFought);
     const core::GameEventTally& straight = played.straight.events;
     const core::GameEventTally& resumed = played.resumed[0].events;
     ASSERT_GE(straight.Fights, 1) << "the game had no fight";
@@ -129,7 +129,7 @@ bool penaltyShotAwarded(const engine::Game& g) { return g.resolution.PenaltyShot
 
 // The penalty shots the game awarded before it was closed count in the session's tally too.
 TEST(ResumedAfterAPenaltyShot, AddsTheGamesPenaltyShotsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(24, penaltyShotAwarded);
+    const PlayedSeed played = playedAndResumed(1039, penaltyShotAwarded);
     const core::GameEventTally& straight = played.straight.events;
     ASSERT_GE(straight.PenaltyShots, 1) << "the game awarded no penalty shot";
     EXPECT_EQ(played.resumed[0].events.PenaltyShots, straight.PenaltyShots);

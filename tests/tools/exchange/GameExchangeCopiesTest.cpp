@@ -297,8 +297,8 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
-                         ::testing::Values(ExchangeSeed{20261223, true, false},
+                         ::testing::Values(ExchangeSeed{20261224, true, false},
                                            ExchangeSeed{20261243, false, true},
-                                           ExchangeSeed{20263817, false, false, true}));
+                                           ExchangeSeed{20264085, false, false, true}));
 
 }  // namespace
