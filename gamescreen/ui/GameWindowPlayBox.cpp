@@ -87,13 +87,16 @@ QWidget* GameWindow::buildPlayBox() {
             emit playCallClicked(kind, option);
         });
     };
-    // Options 1.. of a panel, one a button named `name` and the option; `captions` where the
-    // panel gives them their text here.
+    // Options 1.. of a panel, one a button named `name` and the option, or by `names` where each
+    // has a name of its own; `captions` where the panel gives them their text here.
     auto options = [&](auto& commands, const char* name, QWidget* picture, PlayCallPanelKind kind,
-                       std::initializer_list<const char*> captions = {}) {
+                       std::initializer_list<const char*> captions = {},
+                       std::initializer_list<const char*> names = {}) {
         for (std::size_t i = 1; i < commands.size(); ++i) {
             QPushButton*& b = commands[i];
-            b = namedButton(QString("%1%2").arg(name).arg(i), picture);
+            b = namedButton(
+                i <= names.size() ? QString(names.begin()[i - 1]) : QString("%1%2").arg(name).arg(i),
+                picture);
             if (i <= captions.size()) b->setText(captions.begin()[i - 1]);
             picture->layout()->addWidget(b);
             click(b, kind, static_cast<int>(i));
@@ -128,13 +131,15 @@ QWidget* GameWindow::buildPlayBox() {
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutCommand);
     click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
     EmptyNetPlayCallPicture = panel("EmptyNetPlayCallPicture", "* Opponent Empty Net *");
-    options(EmptyNetCommand, "EmptyNetCommand", EmptyNetPlayCallPicture, PlayCallPanelKind::EmptyNet);
+    options(EmptyNetCommand, "EmptyNetCommand", EmptyNetPlayCallPicture, PlayCallPanelKind::EmptyNet, {},
+            {"EmptyNetShootCommand", "EmptyNetAdvanceCommand", "EmptyNetClearCommand"});
     RushPlayCallPicture = panel("RushPlayCallPicture", "Rush!");
     options(RushCommand, "RushCommand", RushPlayCallPicture, PlayCallPanelKind::Rush,
-            {"1-Rush", "2-Setup", "3-Clear"});
+            {"1-Rush", "2-Setup", "3-Clear"}, {"RushCommand", "RushSetupCommand", "RushClearCommand"});
     ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");
     options(ShooterCommand, "ShooterCommand", ShooterPlayCallPicture, PlayCallPanelKind::Shooter,
-            {"1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"});
+            {"1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"},
+            {"ShootCommand", "PenetrateCommand", "PassCommand", "PassSafeCommand"});
     OffensePlayCallPicture = panel("OffensePlayCallPicture", "Offensive Zone");
     PlayCallList = new QListWidget(OffensePlayCallPicture);
     PlayCallList->setObjectName("PlayCallList");

@@ -72,17 +72,33 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
     const auto* coach = f.w.BalancedPlayCallPicture->findChild<QLabel*>("CoachLabel");
     ASSERT_NE(coach, nullptr);
     EXPECT_EQ(coach->text(), "Coach");
-    // The offensive zone's commands by their names and captions.
-    const std::vector<std::pair<const char*, const char*>> zone = {
-        {"OffensePlayCallShootCommand", "7-Shoot"},
-        {"OffensePlayCallPassCommand", "8-Pass/Cycle"},
-        {"OffensePlayCallClearCommand", "9-Dump"},
-        {"RetreatCommand", "0-Retreat"},
-        {"ContinueOffenseZoneCommand", "Continue"}};
-    for (const auto& [name, caption] : zone) {
-        const auto* button = f.w.OffensePlayCallPicture->findChild<QPushButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->text(), caption) << name;
+    // The situation pictures' own commands by their names, with the captions drawn with them.
+    struct Named {
+        QWidget* picture;
+        const char* name;
+        const char* caption;
+    };
+    const Named named[] = {{f.w.OffensePlayCallPicture, "OffensePlayCallShootCommand", "7-Shoot"},
+                           {f.w.OffensePlayCallPicture, "OffensePlayCallPassCommand", "8-Pass/Cycle"},
+                           {f.w.OffensePlayCallPicture, "OffensePlayCallClearCommand", "9-Dump"},
+                           {f.w.OffensePlayCallPicture, "RetreatCommand", "0-Retreat"},
+                           {f.w.OffensePlayCallPicture, "ContinueOffenseZoneCommand", "Continue"},
+                           {f.w.RushPlayCallPicture, "RushCommand", "1-Rush"},
+                           {f.w.RushPlayCallPicture, "RushSetupCommand", "2-Setup"},
+                           {f.w.RushPlayCallPicture, "RushClearCommand", "3-Clear"},
+                           {f.w.ShooterPlayCallPicture, "ShootCommand", "1-Shoot"},
+                           {f.w.ShooterPlayCallPicture, "PenetrateCommand", "2-Penetrate"},
+                           {f.w.ShooterPlayCallPicture, "PassCommand", "3-Pass"},
+                           {f.w.ShooterPlayCallPicture, "PassSafeCommand", "4-Clear"},
+                           {f.w.EmptyNetPlayCallPicture, "EmptyNetShootCommand", nullptr},
+                           {f.w.EmptyNetPlayCallPicture, "EmptyNetAdvanceCommand", nullptr},
+                           {f.w.EmptyNetPlayCallPicture, "EmptyNetClearCommand", nullptr}};
+    for (const Named& n : named) {
+        const auto* button = n.picture->findChild<QPushButton*>(n.name);
+        ASSERT_NE(button, nullptr) << n.name;
+        if (n.caption != nullptr) {
+            EXPECT_EQ(button->text(), n.caption) << n.name;
+        }
     }
 }
 
