@@ -105,8 +105,8 @@ void ResolveClearBranch(GameContext& ctx) {
     g.narration.ClearOutcome = dest;
     g.narration.ClearedOverGlass = g.incident.PuckOverGlass == 1;
 
-    // The clear is told by where it ends: the situation it leads to is set first, the side with
-    // the puck only after the telling, which names the clearing side.
+    // The clear is told by where it ends: the situation it leads to is set before the telling,
+    // the side with the puck after it, as the telling names the clearing side.
     g.flow.PlaySituation = dest == Word::Recover ? Word::OffenseZone
                            : dest == Word::Icing ? frame::DefenseFaceoff(P)
                                                  : dest;
@@ -114,27 +114,22 @@ void ResolveClearBranch(GameContext& ctx) {
     switch (dest) {
         case Word::Recover:
             ctx.flowNarration.DescribeForecheckWin(ctx);
-            g.flow.PlaySituation = Word::OffenseZone;
             break;
         case Word::DefenseZone:
             g.flow.PuckSide = D;
-            g.flow.PlaySituation = Word::DefenseZone;
             break;
         case Word::NeutralZone:
             g.flow.PuckSide = D;
-            g.flow.PlaySituation = Word::NeutralZone;
             if (g.resolution.NeutralClearPosition > 0) g.ice.ChosenSlot = g.resolution.NeutralClearPosition;
             break;
         case Word::Icing:
             ctx.flowNarration.DescribeIcing(ctx);
             g.flow.PuckSide = 1;
-            g.flow.PlaySituation = frame::DefenseFaceoff(P);
             g.marks.IcingCalled = true;
             g.incident.IcingLineLock[P] = 1;
             break;
         default:  // over the glass: a faceoff in the neutral zone
             g.flow.PuckSide = 1;
-            g.flow.PlaySituation = dest;
             break;
     }
     frame::SetLastLineSide(ctx, g.incident.PuckOverGlass == 1 ? g.driver.OpeningPuckSide : g.flow.PuckSide);
