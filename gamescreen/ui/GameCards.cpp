@@ -90,7 +90,7 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     cardsCommand_ = new QPushButton("Cards");
     cardsCommand_->setObjectName("CardsCommand");
     cardsCommand_->setFocusPolicy(Qt::NoFocus);
-    if (QWidget* frame = window_.findChild<QWidget*>("LineChangeFrame"))
+    if (QWidget* frame = window_.findChild<QWidget*>("LineCommandsRow"))
         if (auto* row = qobject_cast<QHBoxLayout*>(frame->layout()))
             row->insertWidget(row->count() - 1, cardsCommand_);
     connect(cardsCommand_, &QPushButton::clicked, this, [this] { openCardView(true); });

@@ -476,8 +476,7 @@ bool GameWindow::OtherMachineDecides() const {
 namespace {
 
 // The panels that wait with a shot waiting for the user's click.
-constexpr std::array<const char*, 3> kShotWaitPanels = {"ScoreboardPicture", "PlayBoxPicture",
-                                                        "LineChangeFrame"};
+constexpr std::array<const char*, 2> kShotWaitPanels = {"ScoreboardPicture", "PlayBoxPicture"};
 
 }  // namespace
 
@@ -496,6 +495,7 @@ void GameWindow::ShowClickToShoot() {
     // So do the scoreboard, the play box's commands and the line-change frame.
     for (const char* name : kShotWaitPanels)
         if (QWidget* panel = findChild<QWidget*>(name)) panel->setEnabled(false);
+    LinesFrame->setEnabled(false);
     // As wide as the panel less 120 twips, 60 twips in; its top 40 twips above the panel's, or
     // 60 twips above the play box's foot when that would overhang the panel. Kept inside the
     // panel, so that a play box taller than the panel cannot push it out of sight.
@@ -520,6 +520,8 @@ void GameWindow::HideClickToShoot() {
         menu->setEnabled(true);
     for (const char* name : kShotWaitPanels)
         if (QWidget* panel = findChild<QWidget*>(name)) panel->setEnabled(true);
+    // The lines take clicks again only where the decision opened them.
+    LinesFrame->setEnabled(linesOpen_);
 }
 
 bool GameWindow::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }

@@ -513,6 +513,7 @@ private:
     // its grids have been drawn again for a change since.
     std::array<int, 3> linesDecision_{-1, -1, -1};
     bool linesRedrawn_ = false;
+    bool linesOpen_ = true;  // the line-change frame takes clicks at this decision
     // The scoreboard's shots rows, visitor [1] and home [2]: the power-play shots label moves
     // between them.
     std::array<QHBoxLayout*, 3> shotsRows_{};

@@ -136,7 +136,7 @@ void paintLinesGrid(QTableWidget* grid, const std::vector<std::vector<std::strin
 
 QWidget* GameWindow::buildLinesFrame(QWidget* parent) {
     auto* frame = new QGroupBox(parent);
-    frame->setObjectName("LinesFrame");
+    frame->setObjectName("LineChangeFrame");
     LinesFrame = frame;
     frame->setMouseTracking(true);
     frame->installEventFilter(this);

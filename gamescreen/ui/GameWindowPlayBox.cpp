@@ -185,7 +185,7 @@ QWidget* GameWindow::buildPlayBox() {
     v->addWidget(FinalScoreLabel);
 
     auto* lineChange = new QWidget(box);
-    lineChange->setObjectName("LineChangeFrame");
+    lineChange->setObjectName("LineCommandsRow");
     auto* lc = new QHBoxLayout(lineChange);
     lc->setContentsMargins(0, 0, 0, 0);
     LineChangeLabel = namedLabel("LineChangeLabel", {}, lineChange);
@@ -449,7 +449,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
         heldPrompt_ = m.playCallPrompt;
     else
         paintPlayCallPrompt(m.playCallPrompt);
-    findChild<QWidget*>("LineChangeFrame")->setVisible(m.lineChangeFrameShown);
+    findChild<QWidget*>("LineCommandsRow")->setVisible(m.lineChangeFrameShown);
     paintGameOver(m);
 }
 
@@ -638,8 +638,11 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         linesRedrawn_ = false;
     }
     if (linesOpen) ShowLinesFrame(BuildLinesFrame(game, sources_.league, linesSide, linesRedrawn_));
-    LinesFrame->setEnabled(linesOpen);
-    LinesFrame->setVisible(!game.modes.WatchingComputerGame);
+    linesOpen_ = linesOpen;
+    LinesFrame->setEnabled(linesOpen && !ClickToShootShown());
+    // A shootout has no lines to change: its panel shows the shooters instead.
+    LinesFrame->setVisible(!game.modes.WatchingComputerGame &&
+                           game.flow.PlaySituation != engine::Word::Shootout);
     if (coaching) {
         // The panel's own loading stores nothing.
         const StrategyView v = StrategyViewOf(game, side);

@@ -198,6 +198,11 @@ TEST(CoachingExtrasWindow, TheShootoutListOffersEligibleShootersAndTheirPickShoo
         }
     ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
     ASSERT_TRUE(f.w.ShootOutPlayCallPicture->isVisible());
+    // A shootout has no lines to change: the frame of the line grids is away.
+    QWidget* lines = f.w.findChild<QWidget*>("LineChangeFrame");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_NE(lines->findChild<QWidget*>("ForwardsGrid"), nullptr);
+    EXPECT_FALSE(lines->isVisible());
     const gamescreen::ShootoutListView list = gamescreen::FillShootoutList(g);
     ASSERT_EQ(f.w.ShootOutList->count(), static_cast<int>(list.rows.size()));
     for (int row = 0; row < f.w.ShootOutList->count(); ++row) {
