@@ -471,6 +471,10 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         // The host's computer coach decides this one for the client's side.
         client_.SendPlayCall("CPU");
     } else {
+        // "Continue" of the continue box ends the goal song's count at the press, as on one
+        // machine, and the anthem player once the lines pass their check.
+        const bool continuing = command.id == engine::CommandId::Continue && media_ != nullptr;
+        if (continuing) media_->ContinuePressed();
         // On a network client the engine's command only names the call.
         g.control.NetPlayCallWord = engine::Word::Empty;
         GameCoach coach(client_.context());
@@ -494,6 +498,7 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
             g.control.NetPlayCallWord = engine::Word::Empty;
             return engine::CommandResult::NotAvailable;
         }
+        if (continuing) media_->ContinueLinesPassed();
         client_.SendPlayCall(g.control.NetPlayCallWord);
         g.control.NetPlayCallWord = engine::Word::Empty;
     }

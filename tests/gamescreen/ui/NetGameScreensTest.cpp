@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/records/SoundsRecord.h"
 #include "gamescreen/panels/LineupPanel.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
@@ -24,6 +26,7 @@
 #include "season/BoxScoreFile.h"
 #include "season/GameInProgress.h"
 #include "tests/gamescreen/NetWindows.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace {
 
@@ -95,6 +98,31 @@ std::string answerShown(const gamescreen::ui::GameWindow& w) {
     return shown;
 }
 
+// The client's "Continue" at the continue box ends its own goal song's count and stops its
+// anthem player, as one machine's does, and sends its call to the host.
+void pressClientsContinue(NetWindows& t) {
+    t.clientSetup.GoalMusicVolume = 80;
+    t.clientSetup.SoundVolume = 55;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr,
+                                {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
+    t.screen->setMedia(&media);
+    int homeGoal = 99;
+    media.sounds().PlaySoundEffect(t.cg(), homeGoal, 2, true);
+    ASSERT_TRUE(media.sounds().PlateTimerOn());
+    ASSERT_TRUE(anthem.playing);
+    const int calls = t.screen->callsSent;
+    t.screen->window()->ContinueCommand->click();
+    EXPECT_EQ(t.screen->callsSent, calls + 1);
+    EXPECT_FALSE(media.sounds().PlateTimerOn());
+    EXPECT_FALSE(anthem.playing);
+    t.screen->setMedia(nullptr);
+}
+
 // At every decision of a machine's side its window shows what the decision asks, uncovered (the
 // rush's calls at a rush, "Continue" at the continue box, the situation's panel otherwise, the
 // own zone's too), and the other machine's window, whose user waits, shows the other machine's
@@ -146,8 +174,12 @@ TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
                 EXPECT_NE(shown, "");
                 EXPECT_EQ(shown.find("Continue"), std::string::npos);
             }
-            ++seen[std::string(client ? "client " : "host ") + std::string(engine::Text(s))];
-            decides.CPUCommand->click();
+            const std::string at = std::string(client ? "client " : "host ") + std::string(engine::Text(s));
+            if (at == "client CONTINUE-BOX" && seen[at] == 0)
+                pressClientsContinue(t);
+            else
+                decides.CPUCommand->click();
+            ++seen[at];
             t.link.Flush();
         }
         for (const std::string& n : needed) EXPECT_GT(seen[n], 0) << n;
