@@ -111,6 +111,7 @@ void BeginPlayStep(GameContext& ctx) {
     g.narration.HitNarrated = false;
     g.narration.StickBreakOnPlay = false;
     g.narration.StickBrokeThisPlay = false;
+    g.narration.DeflectionFlags[1] = 0;  // a whiff keeps only its own shot from a deflection
     g.narration.ClearedOverGlass = false;
     g.narration.DumpInTurnover = false;
     // A review quiets its own goal's sound and the goalie's freeze after it, not the game's.

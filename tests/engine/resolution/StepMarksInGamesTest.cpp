@@ -1,6 +1,6 @@
 // Over whole headless games of the sample league: what the narration reads of the step it tells
 // is the step's own. The situation the step began in steers the dump-in's chance, a goal review
-// quiets only its own step, and a draw won in the other side's zone leaves nobody to carry the
+// and a whiff each quiet only their own step, and a draw won in the other side's zone leaves nobody to carry the
 // puck up into it.
 #include <gtest/gtest.h>
 
@@ -73,6 +73,15 @@ struct AdvanceWatch : engine::PuckNarration {
 
 struct GoalWatch : engine::ShotNarration {
     int goals = 0, goalsAfterAReviewInAnotherStep = 0;
+    int shots = 0, deflections = 0;
+    // Every shot is taken as if its shooter had whiffed it: the mark stops the deflection of
+    // that shot alone, so the games play as they would without it.
+    void DescribeShot(GameContext& ctx) override {
+        engine::ShotNarration::DescribeShot(ctx);
+        ++shots;
+        if (ctx.game.narration.Shot == engine::ShotKind::Deflection) ++deflections;
+        ctx.game.narration.DeflectionFlags[1] = 1;
+    }
     void DescribeGoal(GameContext& ctx) override {
         ++goals;
         // A goal is told before any review of it: a review mark here is an earlier step's.
@@ -137,6 +146,13 @@ TEST(StepMarksInGames, AReviewQuietsOnlyTheGoalItReviews) {
     ASSERT_GT(g.reviews, 0);
     ASSERT_GT(g.goals.goals, 100);
     EXPECT_EQ(g.goals.goalsAfterAReviewInAnotherStep, 0);
+}
+
+// A whiffed shot cannot be deflected; the shots of the steps after it can.
+TEST(StepMarksInGames, AWhiffStopsOnlyItsOwnShotsDeflection) {
+    const GoalWatch& w = games().goals;
+    ASSERT_GT(w.shots, 1000);
+    EXPECT_GT(w.deflections, 60) << "of " << w.shots << " shots";
 }
 
 TEST(StepMarksInGames, NobodyCarriesThePuckUpAfterADrawWonInTheOtherSidesZone) {
