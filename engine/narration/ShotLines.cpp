@@ -457,8 +457,9 @@ void WeakShot(GameContext& ctx) {
     NarrationState& nar = g.narration;
     const int off = g.flow.PuckSide;
     if (g.flow.PlayResult != Word::Goal) {
-        const double offense =
-            play::Player(g, off, g.ice.ActingSlot).OffenseRating / 10.0;  // stored in tenths
+        // The rating's byte itself against the d10: only a shooter with next to no offence is
+        // weak on more than the rare roll.
+        const int offense = play::Player(g, off, g.ice.ActingSlot).OffenseRating;
         const int rare = ctx.dice.RollDie(60);
         const int tested = ctx.dice.RollDie(30);
         const int bar = ctx.dice.RollDie(10);

@@ -326,12 +326,13 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
 }
 
 TEST(DescribeShot, WeakShotsFollowTheShootersOwnOffence) {
-    // 1 in 60, or 1 in 30 when his offence is below a d10: a shooter rated 0 fans at
-    // 1/60 + 59/60 x 1/30 = 4.94 %, one rated 10 at 1/60 = 1.67 %, whoever else is on the ice.
+    // 1 in 60, or 1 in 30 when his offence byte is below a d10: a shooter rated 0 fans at
+    // 1/60 + 59/60 x 1/30 = 4.94 %, one rated 5 at 1/60 + 59/60 x 1/30 x 1/2 = 3.31 %, one rated
+    // 50 or 100 at 1/60 = 1.67 %, whoever else is on the ice.
     const struct {
         int shooter, teammate;
         double rate;
-    } cases[] = {{0, 100, 0.0494}, {100, 0, 0.0167}};
+    } cases[] = {{0, 100, 0.0494}, {5, 0, 0.0331}, {50, 0, 0.0167}, {100, 0, 0.0167}};
     constexpr int kShots = 8000;
     for (const auto& c : cases) {
         int weak = 0;
