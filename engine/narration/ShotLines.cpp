@@ -612,7 +612,10 @@ void BreakShooterStick(GameContext& ctx, std::string_view shooter) {
     if (g.clock.PeriodEndMarks[0] == 1 || g.flow.GameOver) return;
     nar.StickBrokeThisPlay = true;
     ++nar.BrokenSticks;
-    if (play::ValidSlot(g.ice.ActingSlot)) g.marks.NoStick[off][g.ice.ActingSlot] = 1;
+    // The stick is the one of the shooter the line names: after a deflection, the player whose
+    // shot it was.
+    const int shot = nar.Shot == ShotKind::Deflection ? nar.DeflectionFlags[0] : g.ice.ActingSlot;
+    if (play::ValidSlot(shot)) g.marks.NoStick[off][shot] = 1;
     const int n = OpenLine(ctx, off);
     std::string& s = Line(ctx, n);
     switch (ctx.dice.RollDie(12)) {

@@ -373,6 +373,26 @@ TEST(DescribeShot, StickBreaksOnMissesOnlyWhileEveryTeammateHasOne) {
     }
 }
 
+// A missed shot the screener redirected: the stick that breaks is the one of the shooter the
+// line names, not the deflector's.
+TEST(DescribeShot, AStickBrokenOnADeflectedMissIsTheShootersItNames) {
+    int broken = 0;
+    for (int seed = 1; seed <= 6000; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        ScreenSetUp(env);
+        env.game->flow.PlayResult = Word::Miss;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        if (env.game->narration.Shot != ShotKind::Deflection || !env.game->narration.StickBrokeThisPlay) continue;
+        ++broken;
+        EXPECT_EQ(env.game->marks.NoStick[1][1], 1) << "seed " << seed;
+        EXPECT_EQ(env.game->marks.NoStick[1][2], 0) << "seed " << seed;
+        const std::string line = env.line(env.lines());
+        EXPECT_EQ(line.find("V2"), std::string::npos) << line;
+    }
+    EXPECT_GE(broken, 5);
+}
+
 TEST(DescribeCarrierPressure, NamesTheCarrierOnTheIceOrTheTeam) {
     const Lines endings = {" with the puck",      " trying to create",      " trying to make a play",
                            " is being pressured", " getting pressured",     " looks for help",
