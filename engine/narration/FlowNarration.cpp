@@ -25,13 +25,18 @@ std::string_view AlternateNickname(const GameContext& ctx, int side) {
     return Trim(ctx.league.Plans[static_cast<std::size_t>(team)].AlternateNickname);
 }
 
-// The best scorer (goals plus assists of his real statistics) among the forwards of the unit on
-// the ice, when the unit is forward line `line`; slot 0 when it is not or nobody has a point.
-int BestForwardOfLine(const Game& g, int side, int line) {
+// Whether the unit on the ice is forward line `line`: each of its forwards at his place in it.
+bool LineOnIce(const Game& g, int side, int line) {
     for (int pos = 1; pos <= 3; ++pos) {
         const int slot = g.ice.OnIceSlots[side][pos];
-        if (!play::ValidSlot(slot) || g.Sides.LineMembership[line][side][slot] != pos) return 0;
+        if (!play::ValidSlot(slot) || g.Sides.LineMembership[line][side][slot] != pos) return false;
     }
+    return true;
+}
+
+// The best scorer (goals plus assists of his real statistics) among the forwards on the ice;
+// slot 0 when nobody has a point.
+int BestForwardOnIce(const Game& g, int side) {
     int best = 0;
     int bestPoints = 0;
     for (int pos = 1; pos <= 3; ++pos) {
@@ -63,10 +68,12 @@ void DescribeSideChange(GameContext& ctx, int side) {
     if (side == 2 && ctx.dice.RollDie(10) == 1) Set(s, AlternateNickname(ctx, side), " line change");
     if (g.ice.SkatersOnIce[side] != 5) return;
     for (int line = 1; line <= kForwardLines; ++line) {
-        const int best = BestForwardOfLine(g, side, line);
-        if (best == 0) continue;
-        const core::StatBlockRecord& real = play::Player(g, side, best).Stats[0];
-        const int points = real.Goals + real.Assists;
+        if (!LineOnIce(g, side, line)) continue;
+        // A line without a point among its forwards takes the test with none, and fails it.
+        const int best = BestForwardOnIce(g, side);
+        const int points = best == 0 ? 0
+                                     : play::Player(g, side, best).Stats[0].Goals +
+                                           play::Player(g, side, best).Stats[0].Assists;
         constexpr int kNamedLinePoints = 50;
         constexpr int kAlwaysNamedPoints = 70;
         const int r20 = ctx.dice.RollDie(20);
@@ -100,7 +107,10 @@ void DescribeSideChange(GameContext& ctx, int side) {
             static constexpr const char* kOrdinals[] = {"", "first", "second", "third"};
             work = kNumberWords[line];
             Set(s, "line ", work, ctx.dice.RollDie(10) <= 3 ? " on the ice for " : " on for ", team);
-            if (line <= 3 && ctx.dice.RollDie(3) == 1) Set(s, kOrdinals[line], " line on for ", team);
+            // Each ordinal has its own die, rolled whichever line is on.
+            for (int ordinal = 1; ordinal <= 3; ++ordinal)
+                if (ctx.dice.RollDie(3) == 1 && ordinal == line)
+                    Set(s, kOrdinals[line], " line on for ", team);
         }
         if (s.size() > kLongestLineChangeLine) Set(s, work, " line on the ice for ", team);
         AddSeparator(ctx);

@@ -85,6 +85,28 @@ TEST(DescribeLineChange, EveryForwardLineHasItsNumberWord) {
     }
 }
 
+// The naming test is made for a line on the ice whose forwards have no points, and fails; the
+// three ordinal dice are rolled whichever line is on, the fourth included.
+TEST(DescribeLineChange, ItsNamingAndOrdinalDiceAreRolledWhateverTheLine) {
+    const auto drawsFor = [](int seed, int line, int points) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.narration.LineChanged = {0, 1, 0};
+        if (line > 0)
+            for (int pos = 1; pos <= 3; ++pos)
+                g.Sides.LineMembership[line][1][pos] = static_cast<std::uint8_t>(pos);
+        g.Sides.SidePlayers[1][2].Stats[0].Goals = static_cast<std::uint8_t>(points);
+        const core::Dice before = env.dice;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeLineChange(ctx);
+        return pelvane::test::DrawsBetween(before, env.dice, 200);
+    };
+    for (int seed = 1; seed <= 60; ++seed) {
+        EXPECT_EQ(drawsFor(seed, 2, 0), drawsFor(seed, 0, 0) + 3) << "seed " << seed;
+        EXPECT_EQ(drawsFor(seed, 4, 120), drawsFor(seed, 1, 120)) << "seed " << seed;
+    }
+}
+
 TEST(DescribeLineChange, ALineLongerThan45CharactersIsShortened) {
     // "Abcd line is on now for Northern Territories" has 44 characters and stands; the longer
     // forms are cut to "Abcd line on the ice for Northern Territories".
