@@ -102,10 +102,13 @@ void brawlerPenalties(GameContext& ctx) {
     for (int side = 1; side <= 2; ++side) {
         bool first = true;
         PerSlot<int> taken{};
-        for (int draw = 0; draw < 1000; ++draw) {
+        // The draws end once every joiner of the side has been taken.
+        int left = g.penalty.BrawlJoinCount[side];
+        for (int draw = 0; draw < 1000 && left > 0; ++draw) {
             const int slot = ctx.dice.RollDie(50);
             if (g.penalty.BrawlJoined[side][slot] != 1 || taken[side][slot] == 1) continue;
             taken[side][slot] = 1;
+            --left;
             core::PlayerRecord& p = PlayerAt(g, side, slot);
             g.penalty.FightingPenaltyMark[side][slot] = 1;
             g.box.TeamPenaltyMinutes[side] += MajorMinutes(ctx);

@@ -736,11 +736,19 @@ TEST(PenaltyResolution, TheBenchesClearByTheHomeClubsEra) {
                 g.Sides.SidePlayers[side][slot].SportsmanshipRating = 0;
             }
         const engine::Game prepared = g;
-        int brawls = 0;
+        int brawls = 0, drawsChecked = 0;
         for (int i = 0; i < kFights; ++i) {
             pelvane::test::CopyGame(*f.game, prepared);
+            const core::Dice before = f.dice;
             engine::ResolvePenalty(f.ctx);
             brawls += f.game->penalty.BenchesClearingAnnounced;
+            // The brawlers' slots are drawn only until each side's joiners are all taken, never
+            // the whole thousand draws of each side.
+            const auto& joined = f.game->penalty.BrawlJoinCount;
+            if (joined[1] > 0 && joined[2] > 0 && drawsChecked < 40) {
+                ++drawsChecked;
+                EXPECT_NE(pelvane::test::DrawsBetween(before, f.dice, 1500), -1) << c.year << " fight " << i;
+            }
         }
         // Binomial, 5,000 fights: within 0.025 (about four standard deviations).
         EXPECT_NEAR(brawls / static_cast<double>(kFights), c.brawls, 0.025) << c.year;
