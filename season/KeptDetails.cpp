@@ -138,7 +138,7 @@ void eachNarrationValue(NarrationT& n, ResolutionT& r, StoredT& d, Copy copy) {
     for (std::size_t side = 1; side <= 2; ++side) {
         next(n.LineChanged[side]);
         next(n.ShootoutBonus[side]);
-        next(n.ScrumPlayerSlots[side]);
+        next(r.AgitatedPlayers[side]);
     }
 }
 

@@ -384,8 +384,8 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
     Game& g = ctx.game;
     NarrationState& nar = g.narration;
     const int off = g.flow.PuckSide;
-    constexpr int kFightOnBothSides = 2;
-    if (g.box.PenaltyEventKind == kFightOnBothSides) return;
+    // A step in which both sides drew penalties for a fight has its own lines.
+    if (g.fightIncident.FightThisPlay == 1) return;
     nar.PostWhistleScrum = true;
     if (!IsFaceoff(g.flow.PlaySituation)) return;
 
@@ -440,7 +440,8 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
             Set(run, G, " just got run over!");
     }
 
-    const auto& scrum = nar.ScrumPlayerSlots;
+    // The pair is the one the step's opening marked as stirring things up.
+    const auto& scrum = g.resolution.AgitatedPlayers;
     if (scrum[holding] > 0 && scrum[chasing] > 0) {
         const int w = ctx.dice.RollDie(10);
         Set(Line(ctx, OpenLine(ctx, off)), ShortNameOf(g, holding, scrum[holding]), " and ",

@@ -146,7 +146,6 @@ struct NarrationState {
     int RecoverySide = 0;
     // Hits and the scrum after the whistle.
     std::string PreviousPuckHolderName;     // PuckHolderName as the step began
-    core::PerSide<int> ScrumPlayerSlots{};  // a player of each side stirring things up, 0 none
     bool PostWhistleScrum = false;
 };
 

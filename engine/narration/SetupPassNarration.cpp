@@ -58,9 +58,8 @@ bool PassBlocked(const GameContext& ctx) {
     const Word result = g.flow.PlayResult;
     return Trim(R).empty() || nar.PuckHolderName == R ||
            (play::ValidSide(off) && NameOfSlot(g, off, g.ice.CurrentGoalies[off]) == R) ||
-           nar.ClearedOverGlass || nar.EmptyNetShot || nar.ShotAtBuzzer ||
-           g.participants.GoaliePassPlay == 1 || result == Word::ClearSave || result == Word::ClearGoal ||
-           result == Word::NoPlay;
+           nar.ClearedOverGlass || nar.EmptyNetShot || nar.ShotAtBuzzer || g.resolution.GoalieAssist ||
+           result == Word::ClearSave || result == Word::ClearGoal || result == Word::NoPlay;
 }
 
 bool HitTold(const Game& g) { return g.narration.HitOnPlay && g.narration.HitNarrated; }

@@ -197,7 +197,7 @@ bool OutsideZoneLeadIn(GameContext& ctx, std::string_view shooter) {
     const std::string& first = g.marks.FirstPasserName;
     const std::string& second = g.marks.SecondPasserName;
     const auto& assists = g.marks.PasserSlots;
-    if (g.participants.GoaliePassPlay == 1) {
+    if (g.resolution.GoalieAssist) {
         if (shooter != nar.PuckHolderName) {
             PassLink(ctx, first, shooter, LinkStart::Pass,
                      {.followChance = 40, .followNamed = true, .followNotOnOneTimer = true});
@@ -740,7 +740,7 @@ void FlowNarration::DescribeCarrierPressure(GameContext& ctx) {
     const Word result = g.flow.PlayResult;
     if (OneManRush(g) || result == Word::MoveUp || result == Word::ClearSave || result == Word::ClearGoal ||
         result == Word::NoPlay || nar.EmptyNetShot || nar.ClearedOverGlass || nar.ShotAtBuzzer ||
-        g.participants.GoaliePassPlay == 1 || g.pbp.PbpLineCount > 2)
+        g.resolution.GoalieAssist || g.pbp.PbpLineCount > 2)
         return;
     std::string& carrier = nar.PressuredCarrierName;
     bool onIce = false;

@@ -151,7 +151,6 @@ struct ParticipantState {
 
     // --- written by the resolution and the shootout command, read by the pickers ---
     std::array<std::array<int, 7>, 3> PlayedOnIceSlots{};  // [side][pos]: the unit that played the last play
-    int GoaliePassPlay = 0;                                // the attack began with a pass from the goalie
     int BreakoutSlot = 0;                                  // who carried the puck out on the breakout
     core::PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in this game's shootout
     int GoaliePenalty = 0;                   // 1: the defending goalie's own penalty, served by a skater

@@ -237,7 +237,8 @@ void NarrateLeadIn(GameContext& ctx) {
                    !StartsWith(r, WordHead::To) && !faceoffWin && !rs.EmptyNetPlay && r != Word::Clear &&
                    r != Word::Icing && r != Word::Offsides && r != Word::MoveUp && r != Word::NoShot &&
                    r != Word::NoPlay) {
-            rs.ZoneAdvanceShown = true;
+            // A carry out of the neutral or defensive zone: its entry is told whatever the checks.
+            g.narration.ForcedBlueLineEntry = true;
             ctx.puckNarration.DescribeZoneAdvance(ctx);
         }
     }

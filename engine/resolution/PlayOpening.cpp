@@ -95,7 +95,6 @@ void BeginPlayStep(GameContext& ctx) {
     rs.GoaliePassTargetName.clear();
     rs.FaceoffWinPlay = g.participants.PlayStartedWithFaceoff == 1;
     g.participants.PlayStartedWithFaceoff = 0;
-    rs.ZoneAdvanceShown = false;
     rs.SkateToCenterDone = false;
     g.penalty.MatchPenaltyCalled = 0;
     g.narration.TwoLinePassCalled = false;

@@ -78,7 +78,6 @@ struct ResolutionState {
     bool InstigatorCalled = false;
     core::PerSide<int> GoaliesUsedCount{};
     bool GoalieAssist = false;  // the goalie's pass set up this shot
-    bool GoalieOutlet = false;  // the save branch's goalie outlet started the attack
     int GoaliePassTarget = 0;   // the last skater credited with gaining the puck
     std::string GoaliePassTargetName;
     std::string PreviousGoaliePassTargetName;
@@ -114,7 +113,6 @@ struct ResolutionState {
     bool ShotSetupNote = false;
     bool BreakoutNote = false;
     bool BreakoutBlock = false;
-    bool ZoneAdvanceShown = false;
     bool ZoneAdvanceDone = false;
     bool SkateToCenterDone = false;
     int CheckedCarrierSlot = 0;

@@ -104,7 +104,8 @@ void applyGoaliePass(GameContext& ctx, int P) {
     };
     // What became of the last save's rebound, kept from the play that made it.
     if (g.flow.PreviousResult == Word::Save && g.endStage.ReboundResult == Word::GoaliePass) draws();
-    if (g.flow.PreviousResult == Word::To && rs.GoalieOutlet) draws();
+    // The goalie moved a dumped puck out to a teammate in the step before.
+    if (g.flow.PreviousResult == Word::To && g.narration.GoalieOutletPass) draws();
 }
 
 }  // namespace

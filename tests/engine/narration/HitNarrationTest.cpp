@@ -336,7 +336,7 @@ TEST(DescribeHit, EveryDieOfACombinedTestIsRolledWhateverTheOtherTermsGive) {
                 env->league.Rules.LeagueRules.Injuries = 1;
                 env->game->narration.PuckHolderName = "nobody";  // nobody to injure
                 env->game->flow.PlaySituation = Word::FaceoffNeutral11;
-                env->game->narration.ScrumPlayerSlots = {0, 2, 3};
+                env->game->resolution.AgitatedPlayers = {0, 2, 3};
                 c.set(*env, env == &a);
                 engine::GameContext ctx = env->ctx();
                 if (c.afterWhistle)
@@ -379,7 +379,7 @@ TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
         Env env(static_cast<std::uint64_t>(seed));
         engine::Game& g = *env.game;
         g.flow.PlaySituation = Word::FaceoffNeutral11;
-        g.narration.ScrumPlayerSlots = {0, 2, 3};
+        g.resolution.AgitatedPlayers = {0, 2, 3};
         engine::GameContext ctx{*env.game, env.league, *env.era,      env.dice,  env.services,
                                 env.view,  env.wait,   phrases.get(), &env.setup};
         ctx.flowNarration.DescribeAfterWhistle(ctx);
@@ -398,7 +398,7 @@ TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
         engine::Game& g = *env.game;
         g.flow.PlaySituation = Word::FaceoffNeutral11;
         g.marks.PlayStartSides = {2, 1};
-        g.narration.ScrumPlayerSlots = {0, 2, 3};
+        g.resolution.AgitatedPlayers = {0, 2, 3};
         engine::GameContext ctx = env.ctx();
         ctx.flowNarration.DescribeAfterWhistle(ctx);
         EXPECT_EQ(env.line(env.lines()).rfind("H3 and V2 ", 0), 0u) << env.line(env.lines());
@@ -421,10 +421,20 @@ TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
         Env env;
         env.game->flow.PlaySituation = Word::FaceoffNeutral11;
         env.game->box.PenaltyEventKind = 2;
+        env.game->fightIncident.FightThisPlay = 1;
         engine::GameContext ctx = env.ctx();
         ctx.flowNarration.DescribeAfterWhistle(ctx);
         EXPECT_EQ(env.lines(), 0);
         EXPECT_FALSE(env.game->narration.PostWhistleScrum);
+    }
+    {  // a fight's kind left over from the incident, in a step without a fight: the scrum is told
+        Env env;
+        env.game->flow.PlaySituation = Word::FaceoffNeutral11;
+        env.game->box.PenaltyEventKind = 2;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+        EXPECT_GE(env.lines(), 1);
+        EXPECT_TRUE(env.game->narration.PostWhistleScrum);
     }
 }
 

@@ -383,7 +383,8 @@ TEST(DescribeShot, AStickBrokenOnADeflectedMissIsTheShootersItNames) {
         env.game->flow.PlayResult = Word::Miss;
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeShot(ctx);
-        if (env.game->narration.Shot != ShotKind::Deflection || !env.game->narration.StickBrokeThisPlay) continue;
+        if (env.game->narration.Shot != ShotKind::Deflection || !env.game->narration.StickBrokeThisPlay)
+            continue;
         ++broken;
         EXPECT_EQ(env.game->marks.NoStick[1][1], 1) << "seed " << seed;
         EXPECT_EQ(env.game->marks.NoStick[1][2], 0) << "seed " << seed;
@@ -410,6 +411,14 @@ TEST(DescribeCarrierPressure, NamesTheCarrierOnTheIceOrTheTeam) {
         EXPECT_TRUE(endings.count(line.substr(2))) << line;
         EXPECT_EQ(env.side(1), 1);
         EXPECT_EQ(g.narration.PuckHolderName, "V2");
+    }
+    {  // the attack began with the goalie's pass: nobody is told pressured
+        Env env;
+        env.game->ice.ActingSlot = 2;
+        env.game->resolution.GoalieAssist = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeCarrierPressure(ctx);
+        EXPECT_EQ(env.lines(), 0);
     }
     {  // nobody to name: the team
         Env env;
@@ -498,7 +507,7 @@ TEST(ShotAndPossessionNarration, AFullBufferRefusesTheirLines) {
         g.participants.HitterName = "H4";
         g.participants.HitterSlot = 4;
         g.flow.PlaySituation = engine::Word::FaceoffNeutral11;
-        g.narration.ScrumPlayerSlots = {0, 2, 3};
+        g.resolution.AgitatedPlayers = {0, 2, 3};
         for (int n = 1; n <= engine::kPbpLineCapacity; ++n) narration_test::Line(env, "earlier line");
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeShotSetup(ctx);

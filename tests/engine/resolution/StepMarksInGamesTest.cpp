@@ -1,7 +1,7 @@
 // Over whole headless games of the sample league: what the narration reads of the step it tells
 // is the step's own. The situation the step began in steers the dump-in's chance, a goal review
-// and a whiff each quiet only their own step, and a draw won in the other side's zone leaves nobody to carry the
-// puck up into it.
+// and a whiff each quiet only their own step, and a draw won in the other side's zone leaves nobody to carry
+// the puck up into it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +38,15 @@ struct AdvanceWatch : engine::PuckNarration {
     Shares aggressiveOwn, aggressiveNeutral, safeOwn;
     int dumpsTold = 0;
     int advancesAfterAnAttackingDraw = 0;
+    int forcedEntries = 0, forcedEntriesTold = 0;
+
+    void DescribeBlueLineEntry(GameContext& ctx) override {
+        const bool forced = ctx.game.narration.ForcedBlueLineEntry;
+        engine::PuckNarration::DescribeBlueLineEntry(ctx);
+        if (!forced) return;
+        ++forcedEntries;
+        if (ctx.game.driver.ZoneAdvanceNote[1] == 1) ++forcedEntriesTold;
+    }
 
     void DescribeDumpIn(GameContext& ctx) override {
         ++dumpsTold;
@@ -73,12 +82,18 @@ struct AdvanceWatch : engine::PuckNarration {
 
 struct GoalWatch : engine::ShotNarration {
     int goals = 0, goalsAfterAReviewInAnotherStep = 0;
-    int shots = 0, deflections = 0;
+    int shots = 0, deflections = 0, shotsAfterAnOutlet = 0, outletAssists = 0;
     // Every shot is taken as if its shooter had whiffed it: the mark stops the deflection of
     // that shot alone, so the games play as they would without it.
     void DescribeShot(GameContext& ctx) override {
         engine::ShotNarration::DescribeShot(ctx);
         ++shots;
+        const Game& g = ctx.game;
+
+        if (g.flow.PreviousResult == Word::To && g.narration.GoalieOutletPass) {
+            ++shotsAfterAnOutlet;
+            if (g.resolution.GoalieAssist) ++outletAssists;
+        }
         if (ctx.game.narration.Shot == engine::ShotKind::Deflection) ++deflections;
         ctx.game.narration.DeflectionFlags[1] = 1;
     }
@@ -93,6 +108,7 @@ struct GoalWatch : engine::ShotNarration {
 struct Games {
     AdvanceWatch advances;
     GoalWatch goals;
+
     int reviews = 0;
 
     explicit Games(int count) {
@@ -153,6 +169,21 @@ TEST(StepMarksInGames, AWhiffStopsOnlyItsOwnShotsDeflection) {
     const GoalWatch& w = games().goals;
     ASSERT_GT(w.shots, 1000);
     EXPECT_GT(w.deflections, 60) << "of " << w.shots << " shots";
+}
+
+// A carry out of the neutral or the defensive zone has its blue-line entry told.
+TEST(StepMarksInGames, ACarryOutOfTheNeutralOrDefensiveZoneHasItsEntryTold) {
+    const AdvanceWatch& w = games().advances;
+    ASSERT_GT(w.forcedEntries, 100);
+    EXPECT_EQ(w.forcedEntriesTold, w.forcedEntries);
+}
+
+// After a dump-in the defending goalie moved out to a teammate, the next step may make the goal
+// his assist, as after a goalie's pass out of a save.
+TEST(StepMarksInGames, TheGoaliesOutletAfterADumpInCanEarnHisAssist) {
+    const GoalWatch& w = games().goals;
+    ASSERT_GT(w.shotsAfterAnOutlet, 20);
+    EXPECT_GT(w.outletAssists, 0) << "of " << w.shotsAfterAnOutlet;
 }
 
 TEST(StepMarksInGames, NobodyCarriesThePuckUpAfterADrawWonInTheOtherSidesZone) {
