@@ -193,6 +193,10 @@ void DesShootOut(GameContext& ctx) {
     const int D = OtherSide(P);
     const bool penaltyShot = g.flow.PlaySituation == Word::PenaltyShot;
     g.pbp.PbpLineKinds.fill(0);
+    // The sound cues and per-line marks of the play before were shown with it.
+    g.resolution.SoundCueCount = 0;
+    g.resolution.PbpLineShotVideo.fill(0);
+    g.fightIncident.PbpCrowdCodes.fill(0);
     g.ice.ChosenSlot = 1;
     g.clock.PeriodRecapPending = false;
     // The attempt's own head for the game's play-by-play report.

@@ -144,4 +144,30 @@ TEST(ShootoutNarrationWords, TheVideoShowsTheAttemptAsItWasTold) {
     EXPECT_NEAR(wide / misses, 0.17, 0.025);
 }
 
+// An attempt is shown on its own: the sound cues, crowd codes and shot-video marks of the play
+// before it were shown with that play, and none of them is heard or flown again with it.
+TEST(ShootoutNarrationWords, AnAttemptKeepsNoCueOrMarkOfThePlayBefore) {
+    pelvane::test::SampleGame s(narrationLeague(), 11);
+    s.start(narrationLeague().teams[2], narrationLeague().teams[5]);
+    Game& g = *s.game;
+    for (const Word situation : {Word::PenaltyShot, Word::Shootout}) {
+        g.flow.PlaySituation = situation;
+        g.flow.PuckSide = 1;
+        g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.ice.ActingPlayerName = "Vannor";
+        g.pbp.ClearPlayLines();
+        g.resolution.SoundCueCount = 40;
+        g.fightIncident.PbpCrowdCodes.fill(3);
+        g.resolution.PbpLineShotVideo.fill(1);
+        g.flow.PlayResult = Word::Save;
+        engine::DesShootOut(s.ctx);
+        EXPECT_LT(g.resolution.SoundCueCount, 40) << engine::Text(situation);
+        for (std::size_t line = static_cast<std::size_t>(g.pbp.PbpLineCount) + 1;
+             line < g.fightIncident.PbpCrowdCodes.size(); ++line) {
+            ASSERT_EQ(g.fightIncident.PbpCrowdCodes[line], 0) << line;
+            ASSERT_EQ(g.resolution.PbpLineShotVideo[line], 0) << line;
+        }
+    }
+}
+
 }  // namespace
