@@ -151,7 +151,7 @@ QWidget* GameWindow::buildPlayBox() {
     rows.setFixedPitch(true);
     PlayCallList->setFont(rows);
     OffensePlayCallPicture->layout()->addWidget(PlayCallList);
-    connect(PlayCallList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    connect(PlayCallList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         playCallPressed(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
         emit playCallClicked(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
     });

@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 
 #include "engine/participants/Participants.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -115,6 +117,16 @@ TEST(GameWindowCommands, TheZoneListShowsTheEnginesRowsWithThePuckHoldersSelecte
     EXPECT_EQ(w.PlayCallList->currentRow(), 2);
     EXPECT_EQ(w.PlayCallList->item(2)->data(Qt::UserRole).toInt(), 3);
     EXPECT_TRUE(QFontInfo(w.PlayCallList->font()).fixedPitch());
+    // A row is chosen by its double-click alone: a single click or the Return key only select.
+    QSignalSpy calls(&w, &gamescreen::ui::GameWindow::playCallClicked);
+    QListWidget& list = *w.PlayCallList;
+    const QPoint at = list.visualItemRect(list.item(2)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(calls.count(), 0);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(calls.count(), 1);
+    EXPECT_EQ(calls.at(0).at(1).toInt(), 3);
 }
 
 // Rosters > "Home" opens the home side's roster, except under the watched game's or the zoom's
