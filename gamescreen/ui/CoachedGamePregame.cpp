@@ -57,7 +57,7 @@ void CoachedGame::showPregameRosters() {
 
 bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media,
                   const engine::Command& command, int& anthemsPlayed,
-                  const std::function<void()>& showStartingLineups) {
+                  const std::function<void()>& showStartingLineups, engine::WaitService* wait) {
     const bool cpu = command.id == engine::CommandId::Cpu;
     if ((command.id != engine::CommandId::OffenseOption && !cpu) ||
         engine::CheckCommand(ctx.game, engine::CommandCaller{}) != engine::CommandResult::Done)
@@ -78,7 +78,11 @@ bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media
         window.PbpHeader->setStyleSheet(QStringLiteral("background-color: #000000; color: #ffffff;"));
         window.PbpHeader->setText(QStringLiteral(" Starting Lineups.... "));
         window.repaint();
-        if (media != nullptr) media->SpeakStartingLineups(ctx.game, window.isVisible());
+        if (media != nullptr) {
+            media->SpeakStartingLineups(ctx.game, window.isVisible());
+            // The play the press calls is shown once the lineups have been read out.
+            if (wait != nullptr) wait->WaitUntil([media] { return !media->Speaking(); });
+        }
         window.repaint();
     }
     if (media != nullptr) media->DecisionPressed(cpu);
@@ -86,7 +90,8 @@ bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media
 }
 
 bool CoachedGame::pregamePress(const engine::Command& command) {
-    return PregamePress(ctx_, window_, media_, command, anthemsPlayed_, [this] { showStartingLineups(); });
+    return PregamePress(
+        ctx_, window_, media_, command, anthemsPlayed_, [this] { showStartingLineups(); }, &wait_);
 }
 
 void CoachedGame::showStartingLineups() {

@@ -19,8 +19,9 @@ class GameWindow;
 // an anthem and goes no further (no call is made). `anthemsPlayed` counts the anthems heard.
 // `showStartingLineups` opens the lineups window when the steps find it due (a network client has
 // none and passes nothing).
+// `wait`, when given, holds what follows the press until the spoken starting lineups are done.
 bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media,
                   const engine::Command& command, int& anthemsPlayed,
-                  const std::function<void()>& showStartingLineups = {});
+                  const std::function<void()>& showStartingLineups = {}, engine::WaitService* wait = nullptr);
 
 }  // namespace gamescreen::ui

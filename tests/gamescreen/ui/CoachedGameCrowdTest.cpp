@@ -276,12 +276,19 @@ TEST(CoachedGame, TheStartingLineupsAreSpokenOnTheHomeSidesFirstPress) {
         ASSERT_EQ(g.flow.PuckSide, 2);
         const int plays = g.flow.PlayNumber;
         const engine::Word situation = g.flow.PlaySituation;
+        voice.speaking = true;  // the voice takes its time over the lineups
         EXPECT_EQ(press(), CommandResult::Done);
         ASSERT_EQ(lineupsSaid(), c.spoken ? 1 : 0);
         if (c.spoken) {
             EXPECT_TRUE(voice.said.back().purged);
             EXPECT_EQ(f.w.PbpHeader->text(), " Starting Lineups.... ");
+            // The play the press called is not shown while the lineups are being read out.
+            const std::size_t said = voice.said.size();
+            for (int i = 0; i < 5; ++i) f.game.tick();
+            EXPECT_EQ(f.w.PbpHeader->text(), " Starting Lineups.... ");
+            EXPECT_EQ(voice.said.size(), said);
         }
+        voice.speaking = false;
         // The same press goes on to its call.
         EXPECT_TRUE(g.flow.PlayNumber != plays || g.flow.PlaySituation != situation);
         f.game.runUntilHumanTurn();
