@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <span>
 #include <utility>
 
@@ -44,6 +45,17 @@ namespace {
 
 using platform::qt::colourStyle;
 using platform::qt::fromRecordText;
+
+// The title label of a situation picture, by the form's name for it.
+QString PlayCallTitleName(const QString& picture) {
+    static const std::map<QString, QString> kTitles = {
+        {"BalancedPlayCallPicture", "SelectHowToProceed"}, {"PowerPlayPlayCallPicture", "PowerPlayCallLabel"},
+        {"ShortHandPlayCallPicture", "ShorthandedLabel"},  {"PenaltyShotPlayCallPicture", "PenaltyShotLabel"},
+        {"EmptyNetPlayCallPicture", "EmptyNetLabel"},      {"RushPlayCallPicture", "RushLabel"},
+        {"OffensePlayCallPicture", "OffenseZoneLabel"}};
+    const auto it = kTitles.find(picture);
+    return it != kTitles.end() ? it->second : picture + "Label";
+}
 
 }  // namespace
 
@@ -76,7 +88,7 @@ QWidget* GameWindow::buildPlayBox() {
         w->setObjectName(name);
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(2, 2, 2, 2);
-        if (!title.isEmpty()) l->addWidget(namedLabel(name + "Label", title, w));
+        if (!title.isEmpty()) l->addWidget(namedLabel(PlayCallTitleName(name), title, w));
         panels->addWidget(w);
         w->hide();
         return w;
@@ -332,7 +344,7 @@ void GameWindow::buildPlayCallTeamImages() {
         label->setObjectName(name);
         label->setScaledContents(true);
         auto* column = qobject_cast<QVBoxLayout*>(picture->layout());
-        QLabel* title = picture->findChild<QLabel*>(picture->objectName() + "Label");
+        QLabel* title = picture->findChild<QLabel*>(PlayCallTitleName(picture->objectName()));
         const int side = title != nullptr ? title->sizeHint().height() : 2 * label->fontMetrics().height();
         label->setFixedSize(side, side);
         label->hide();
@@ -381,10 +393,8 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     buttons(EmptyNetCommand, p.emptyNetButtons);
     for (std::size_t i = 1; i < EmptyNetCommand.size() && i < p.emptyNetButtons.size(); ++i)
         EmptyNetCommand[i]->setEnabled(p.emptyNetButtons[i].enabled);
-    findChild<QLabel*>("PowerPlayPlayCallPictureLabel")
-        ->setText(platform::qt::fromRecordText(p.powerPlayTitle));
-    findChild<QLabel*>("ShortHandPlayCallPictureLabel")
-        ->setText(platform::qt::fromRecordText(p.shortHandedTitle));
+    findChild<QLabel*>("PowerPlayCallLabel")->setText(platform::qt::fromRecordText(p.powerPlayTitle));
+    findChild<QLabel*>("ShorthandedLabel")->setText(platform::qt::fromRecordText(p.shortHandedTitle));
     PenaltyShotCommand->setText(platform::qt::fromRecordText(p.penaltyShotButtons[1].caption));
     PenaltyShotPlayerLabel->setText(platform::qt::fromRecordText(p.penaltyShooter));
     ShootOutCommand->setText(platform::qt::fromRecordText(p.shootoutButtons[1].caption));
@@ -462,14 +472,13 @@ void GameWindow::paintPlayCallPrompt(std::optional<PlayCallPrompt> prompt) {
         setColoured(PlayCallLabel, *prompt);
         // The prompt and the even-strength picture's "Select how to proceed:" speak for the
         // deciding team in its own lettering.
-        for (QLabel* label : {PlayCallLabel, findChild<QLabel*>("BalancedPlayCallPictureLabel")})
+        for (QLabel* label : {PlayCallLabel, findChild<QLabel*>("SelectHowToProceed")})
             if (label != nullptr) applyTeamFont(label, prompt->font);
         // The situation pictures' titles read in the deciding team's colours, as its prompt does.
         const QString sheet = colourStyle(prompt->fore, prompt->back);
         for (const char* name :
-             {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
-              "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel", "OffensePlayCallPictureLabel",
-              "EmptyNetPlayCallPictureLabel", "PenaltyShotPlayCallPictureLabel", "PenaltyShotPlayerLabel"})
+             {"SelectHowToProceed", "PowerPlayCallLabel", "ShorthandedLabel", "RushLabel", "OffenseZoneLabel",
+              "EmptyNetLabel", "PenaltyShotLabel", "PenaltyShotPlayerLabel"})
             if (auto* title = findChild<QLabel*>(name)) restyle(title, sheet);
         // So does the potential line under it, but at the continue box: there the line is of the
         // attack that carries on, in the colours of the side that called it.

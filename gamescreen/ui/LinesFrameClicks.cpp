@@ -157,7 +157,7 @@ void LinesFrameClicks::answerRinkSub(const LinesClick& click) {
     if (click.position == engine::kOnIcePositions &&
         g.ice.ExtraAttacker[static_cast<std::size_t>(offense)] == 1 &&
         window_.PowerPlayPlayCallPicture->isVisibleTo(&window_))
-        if (auto* title = window_.findChild<QLabel*>("PowerPlayPlayCallPictureLabel"))
+        if (auto* title = window_.findChild<QLabel*>("PowerPlayCallLabel"))
             title->setText("* Own Empty Net *");
 }
 

@@ -144,7 +144,7 @@ TEST(CoachingExtrasWindow, GoalieButtonEmptiesTheNetForSixSkatersAndPutsTheGoali
     EXPECT_EQ(f.g().units.PulledGoalie[2], goalie);
     // The extra-attacker panel: one "Continue", and whose net is empty.
     EXPECT_TRUE(f.w.PowerPlayPlayCallPicture->isVisible());
-    EXPECT_EQ(f.w.findChild<QLabel*>("PowerPlayPlayCallPictureLabel")->text(), "* Own Empty Net *");
+    EXPECT_EQ(f.w.findChild<QLabel*>("PowerPlayCallLabel")->text(), "* Own Empty Net *");
     EXPECT_EQ(f.w.PowerPlayCommand[1]->text(), "Continue");
     EXPECT_FALSE(f.w.PowerPlayCommand[2]->isVisible());
     EXPECT_NE(f.s.slotAt(2, 6), goalie);

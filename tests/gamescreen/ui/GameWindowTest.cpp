@@ -57,17 +57,22 @@ struct Window {
 // Each play-call picture carries its title over its calls.
 TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
     Window f;
-    const std::vector<std::pair<QWidget*, QString>> titles = {
-        {f.w.BalancedPlayCallPicture, "Select how to proceed:"},
-        {f.w.PowerPlayPlayCallPicture, "Power Play"},
-        {f.w.ShortHandPlayCallPicture, "Shorthanded"},
-        {f.w.PenaltyShotPlayCallPicture, "Penalty Shot"},
-        {f.w.RushPlayCallPicture, "Rush!"},
-        {f.w.EmptyNetPlayCallPicture, "* Opponent Empty Net *"}};
-    for (const auto& [picture, title] : titles) {
-        const auto* label = picture->findChild<QLabel*>(picture->objectName() + "Label");
-        ASSERT_NE(label, nullptr) << picture->objectName().toStdString();
-        EXPECT_EQ(label->text(), title) << picture->objectName().toStdString();
+    struct Title {
+        QWidget* picture;
+        const char* label;
+        QString text;
+    };
+    const Title titles[] = {{f.w.BalancedPlayCallPicture, "SelectHowToProceed", "Select how to proceed:"},
+                            {f.w.PowerPlayPlayCallPicture, "PowerPlayCallLabel", "Power Play"},
+                            {f.w.ShortHandPlayCallPicture, "ShorthandedLabel", "Shorthanded"},
+                            {f.w.PenaltyShotPlayCallPicture, "PenaltyShotLabel", "Penalty Shot"},
+                            {f.w.RushPlayCallPicture, "RushLabel", "Rush!"},
+                            {f.w.EmptyNetPlayCallPicture, "EmptyNetLabel", "* Opponent Empty Net *"},
+                            {f.w.OffensePlayCallPicture, "OffenseZoneLabel", "Offensive Zone"}};
+    for (const Title& t : titles) {
+        const auto* label = t.picture->findChild<QLabel*>(t.label);
+        ASSERT_NE(label, nullptr) << t.label;
+        EXPECT_EQ(label->text(), t.text) << t.label;
     }
     const auto* coach = f.w.BalancedPlayCallPicture->findChild<QLabel*>("CoachLabel");
     ASSERT_NE(coach, nullptr);
@@ -145,7 +150,7 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
         f.w.RefreshGameScreen(g);
         ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
         // Its title reads in the deciding team's colours, as the prompt does.
-        const auto* title = f.w.BalancedPlayCallPicture->findChild<QLabel*>("BalancedPlayCallPictureLabel");
+        const auto* title = f.w.BalancedPlayCallPicture->findChild<QLabel*>("SelectHowToProceed");
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(f.w.PlayCallLabel->styleSheet().isEmpty());
         EXPECT_EQ(title->styleSheet(), f.w.PlayCallLabel->styleSheet());
@@ -172,7 +177,7 @@ TEST(GameWindow, TheOpponentEmptyNetTitleReadsInTheDecidingTeamsColours) {
     g.ice.ExtraAttacker[1] = 1;
     f.w.RefreshGameScreen(g);
     ASSERT_TRUE(f.w.EmptyNetPlayCallPicture->isVisible());
-    const auto* title = f.w.EmptyNetPlayCallPicture->findChild<QLabel*>("EmptyNetPlayCallPictureLabel");
+    const auto* title = f.w.EmptyNetPlayCallPicture->findChild<QLabel*>("EmptyNetLabel");
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(f.w.PlayCallLabel->styleSheet().isEmpty());
     EXPECT_EQ(title->styleSheet(), f.w.PlayCallLabel->styleSheet());

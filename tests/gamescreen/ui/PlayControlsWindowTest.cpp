@@ -222,7 +222,7 @@ TEST(PlayControlsWindow, ThePromptAndItsLinesReadInTheDecidingTeamsFontAndColour
     f.s.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[2])].TeamFont = "No Such Face Pelvane";
     ASSERT_NE(teamColours(f.s.team(1)), teamColours(f.s.team(2)));
     const std::string fonts[3] = {{}, installed, "Arial"};
-    QLabel* select = f.w.findChild<QLabel*>("BalancedPlayCallPictureLabel");
+    QLabel* select = f.w.findChild<QLabel*>("SelectHowToProceed");
     ASSERT_NE(select, nullptr);
     int decisions = 0, boxes = 0, afterBox = 0;
     for (int n = 0; n < 1500 && (boxes == 0 || afterBox < 3); ++n) {
@@ -306,7 +306,7 @@ TEST(PlayControlsWindow, TheRushAndPenaltyShotPicturesShowTheTeamAndTheShooter) 
     EXPECT_TRUE(f.w.PenaltyShotPlayerLabel->isVisible());
     EXPECT_EQ(platform::qt::toRecordText(f.w.PenaltyShotPlayerLabel->text()), "Arvid Lindqvist");
     EXPECT_EQ(f.w.PenaltyShotPlayerLabel->styleSheet().toStdString(), colours);
-    EXPECT_EQ(f.w.findChild<QLabel*>("PenaltyShotPlayCallPictureLabel")->styleSheet().toStdString(), colours);
+    EXPECT_EQ(f.w.findChild<QLabel*>("PenaltyShotLabel")->styleSheet().toStdString(), colours);
 }
 
 // The referee stands over the rink at each decision while a penalty is delayed, and only then.
