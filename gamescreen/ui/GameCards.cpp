@@ -90,9 +90,9 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     cardsCommand_ = new QPushButton("Cards");
     cardsCommand_->setObjectName("CardsCommand");
     cardsCommand_->setFocusPolicy(Qt::NoFocus);
-    if (QWidget* frame = window_.findChild<QWidget*>("LineCommandsRow"))
-        if (auto* row = qobject_cast<QHBoxLayout*>(frame->layout()))
-            row->insertWidget(row->count() - 1, cardsCommand_);
+    // It stands with "Replay" and "Box", in reach in a watched game and a shootout too.
+    if (auto* row = window_.findChild<QHBoxLayout*>("PlayCallCommandsRow"))
+        row->insertWidget(row->indexOf(window_.ReplayCommand), cardsCommand_);
     connect(cardsCommand_, &QPushButton::clicked, this, [this] { openCardView(true); });
 }
 

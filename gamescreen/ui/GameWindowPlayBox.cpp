@@ -278,6 +278,7 @@ QWidget* GameWindow::buildPlayBox() {
     }
     v->addWidget(lineChange);
     auto* commands = new QHBoxLayout;
+    commands->setObjectName("PlayCallCommandsRow");
     // "Continue" of the continue box and the line-change note lead the row under the line
     // commands: the row above is full, and the play box keeps its width whichever decision it
     // shows.

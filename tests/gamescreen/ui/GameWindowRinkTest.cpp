@@ -318,6 +318,13 @@ TEST(GameWindowRink, TheCardsButtonTellsItsTipOnceAndClearsTheSpotlightsEvenWhen
     Window f;
     f.w.RefreshGameScreen(f.g());
     gamescreen::ui::GameCards& cards = *f.w.cards();
+    // It stands beside "Box", in reach while a computer game is watched.
+    EXPECT_EQ(cards.cardsCommand()->parentWidget(), f.w.BoxCommand->parentWidget());
+    f.g().modes.WatchingComputerGame = 1;
+    f.w.RefreshGameScreen(f.g());
+    EXPECT_TRUE(cards.cardsCommand()->isVisibleTo(&f.w));
+    f.g().modes.WatchingComputerGame = 0;
+    f.w.RefreshGameScreen(f.g());
     f.w.cardsTipShown = &f.setup.CardsTipShown;
     int setupSaves = 0;
     f.w.saveSetup = [&] { ++setupSaves; };
