@@ -72,6 +72,11 @@ void NetClientScreen::open() {
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
         connect(w, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
         connect(w, &GameWindow::boxCommandClicked, this, [this] { boxScoreNow(); });
+        // The menus' box score and shot replay are this machine's own, as its button and key are.
+        connect(w, &GameWindow::optionChosen, this, [this](int item) {
+            if (item == 7) boxScoreNow();
+            if (item == 9 && window_) window_->ReplayLastShot();
+        });
         // The shooter picked from the list goes to the host as the call's acting player.
         connect(w, &GameWindow::shootoutShooterChosen, this, [this](int slot) {
             coachSetting([&](GameCoach& coach) { return coach.ChooseShootoutShooter(slot); });

@@ -357,6 +357,11 @@ TEST(NetGameScreens, TheClientsBoxShowsItsGameSoFarOnItsTurnOnly) {
     EXPECT_EQ(stored->SideScores[1], 3);
     EXPECT_EQ(stored->SideScores[2], 4);
     EXPECT_EQ(reports[0], stored->TextLines);
+    // Reports > "Box" and Options > "Box" show it as the button does.
+    cw.BoxMenu->trigger();
+    cw.OptionMenu[7]->trigger();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], stored->TextLines);
     EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
 }
 
