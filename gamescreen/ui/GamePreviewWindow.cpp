@@ -29,26 +29,31 @@ GamePreviewWindow::GamePreviewWindow(QWidget* parent) : QDialog(parent) {
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         TeamImage[s] = new QLabel(this);
+        TeamImage[s]->setObjectName(QString("TeamImage%1").arg(side));
         TeamImage[s]->setFixedSize(kLogoSize, kLogoSize);
         TeamImage[s]->setScaledContents(true);
         TeamImage[s]->hide();
         TeamLabel[s] = new QLabel(this);
+        TeamLabel[s]->setObjectName(QString("TeamLabel%1").arg(side));
         TeamLabel[s]->setTextFormat(Qt::PlainText);  // a club name is shown as written, never as markup
         TeamLabel[s]->setAlignment(Qt::AlignCenter);
-        grid->addWidget(TeamImage[s], 0, (side - 1) * 2);
-        grid->addWidget(TeamLabel[s], 1, (side - 1) * 2);
+        grid->addWidget(TeamImage[s], 0, side - 1);
+        grid->addWidget(TeamLabel[s], 1, side - 1);
     }
-    grid->addWidget(new QLabel("at", this), 1, 1, Qt::AlignCenter);
     ArenaLabel = new QLabel(this);
+    ArenaLabel->setObjectName("ArenaLabel");
     GameDateLabel = new QLabel(this);
+    GameDateLabel->setObjectName("GameDateLabel");
     ArenaLabel->setAlignment(Qt::AlignCenter);
     GameDateLabel->setAlignment(Qt::AlignCenter);
-    grid->addWidget(ArenaLabel, 2, 0, 1, 3);
-    grid->addWidget(GameDateLabel, 3, 0, 1, 3);
+    grid->addWidget(ArenaLabel, 2, 0, 1, 2);
+    grid->addWidget(GameDateLabel, 3, 0, 1, 2);
     PlayNowCommand = new QPushButton("Play Now!", this);
+    PlayNowCommand->setObjectName("PlayNowCommand");
     OkCommand = new QPushButton("Cancel", this);
+    OkCommand->setObjectName("OkCommand");
     grid->addWidget(PlayNowCommand, 4, 0);
-    grid->addWidget(OkCommand, 4, 2);
+    grid->addWidget(OkCommand, 4, 1);
     connect(PlayNowCommand, &QPushButton::clicked, this, [this] { onPlayNowClicked(); });
     connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }

@@ -436,6 +436,15 @@ TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {
     game.HomeTeam = 2;
     s.league.ScheduleGames.assign(1, game);
     gamescreen::ui::GamePreviewWindow preview;
+    // The window's controls carry the form's names; nothing else speaks on it.
+    EXPECT_EQ(preview.objectName(), "HkUpcomingGamePreview");
+    for (const char* name :
+         {"TeamImage1", "TeamImage2", "TeamLabel1", "TeamLabel2", "ArenaLabel", "GameDateLabel"})
+        EXPECT_NE(preview.findChild<QLabel*>(name), nullptr) << name;
+    for (const char* name : {"PlayNowCommand", "OkCommand"})
+        EXPECT_NE(preview.findChild<QPushButton*>(name), nullptr) << name;
+    EXPECT_EQ(preview.findChildren<QLabel*>().size(), 7)
+        << "the background, two logos, two teams, arena, date";
     s.team(1).City = pelvane::test::markup::kFirst2 + " " + pelvane::test::markup::kLast2;
     preview.onActivated(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
     EXPECT_EQ(preview.GameDateLabel->text(), "Oct 12");
