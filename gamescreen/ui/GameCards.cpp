@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "gamescreen/panels/BoxScorePanel.h"
@@ -77,6 +79,11 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     }
     window_.ClockLabel->setMouseTracking(true);
     window_.ClockLabel->installEventFilter(this);
+    // The tab strip's mouse puts the card and the box away; the prompt's, the unit panel.
+    window_.LineupTab->tabBar()->setMouseTracking(true);
+    window_.LineupTab->tabBar()->installEventFilter(this);
+    window_.PlayCallLabel->setMouseTracking(true);
+    window_.PlayCallLabel->installEventFilter(this);
     for (QWidget* w :
          {areaOf(window_.PlayByPlay), window_.findChild<QWidget*>("ScoreboardPicture"),
           window_.findChild<QWidget*>("PbpPanel"), window_.findChild<QWidget*>("PlayBoxPicture")})
@@ -329,10 +336,24 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::Leave) hideCard();
         return false;
     }
+    if (watched == window_.LineupTab->tabBar()) {
+        if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+            type == QEvent::MouseButtonRelease) {
+            hideCard();
+            hideBoxPanel();
+        }
+        return false;
+    }
+    if (watched == window_.PlayCallLabel) {
+        if (type == QEvent::MouseMove) lineup_->hide();
+        return false;
+    }
     if (watched == window_.IcePicture) {
         // The card is the marker's the pointer rests on: it goes when the pointer leaves the
-        // rink, whatever lies beside it (a covered play box takes no mouse moves).
+        // rink, whatever lies beside it (a covered play box takes no mouse moves). A unit's
+        // panel opened from the lists or the grids' header goes once the pointer is on the ice.
         if (type == QEvent::Leave) hideCard();
+        if (type == QEvent::MouseMove) lineup_->hide();
         if (type == QEvent::MouseButtonPress) {
             auto* press = static_cast<QMouseEvent*>(event);
             // A left press on the bare ice opens the cards of the players on the ice.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -342,9 +343,11 @@ TEST(DefenceLinesWindow, CancelAndCpuChangeAfterIcing) {
 TEST(DefenceLinesWindow, ThePointerOverTheFrameTakesTheLineupPopUpDown) {
     PairsGame f;
     QWidget* popUp = f.w.cards()->lineupPanel();
-    // The scoreboard, as the window's other bare areas, does so too.
+    // The scoreboard, as the window's other bare areas, does so too, and so do the rink and the
+    // prompt line.
     for (QWidget* area : {f.w.DefensemenGrid->viewport(), f.w.ForwardsGrid->viewport(), f.w.LinesFrame,
-                          f.w.findChild<QWidget*>("ScoreboardPicture")}) {
+                          f.w.findChild<QWidget*>("ScoreboardPicture"), static_cast<QWidget*>(f.w.IcePicture),
+                          static_cast<QWidget*>(f.w.PlayCallLabel)}) {
         ASSERT_NE(area, nullptr);
         popUp->show();
         ASSERT_TRUE(popUp->isVisible());

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <fstream>
 
@@ -373,6 +375,22 @@ TEST(GameWindowRink, TheCardsButtonTellsItsTipOnceAndClearsTheSpotlightsEvenWhen
     EXPECT_EQ(f.setup.CardsTipShown, 99);
     EXPECT_EQ(f.setup.CardTipShown, 0);
     EXPECT_EQ(setupSaves, 1);
+}
+
+// The mouse on the lineup tab's strip puts a marker's card and the running box score away.
+TEST(GameWindowRink, TheTabStripsMouseTakesTheCardAndTheBoxDown) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    cards.hoverLineup(1, 1);
+    cards.showBoxPanel();
+    ASSERT_TRUE(cards.card()->isVisible());
+    ASSERT_TRUE(cards.boxPanel()->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(f.w.LineupTab->tabBar(), &move);
+    EXPECT_FALSE(cards.card()->isVisible());
+    EXPECT_FALSE(cards.boxPanel()->isVisible());
 }
 
 TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
