@@ -157,7 +157,7 @@ TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecisi
 // A rush the user's side leads brings up the rush's own calls, "1-Rush", "2-Setup" and "3-Clear",
 // not the even-strength panel of the situation's strength; "1-Rush" runs the rush.
 TEST(PlayControlsWindow, ARushOfTheUsersSideShowsTheRushCalls) {
-    Controls f(2028, {"", "H", "C"});
+    Controls f(2029, {"", "H", "C"});
     f.playUntil([&] { return f.g().flow.PlaySituation == engine::Word::Rush; }, 3000);
     EXPECT_TRUE(f.w.RushPlayCallPicture->isVisible());
     for (QWidget* p :
