@@ -262,7 +262,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
     };
     const Case cases[] = {
         {"watched, overtime", 2139, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2138, {"", "C", "C"}, true, false},
+        {"watched, shootout", 2146, {"", "C", "C"}, true, false},
         {"coached", 2134, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
