@@ -76,7 +76,7 @@ void LeagueRulesWindow::buildGeneral() {
     check(roster, "Injurycheck", "Injuries", RULE(Injuries));
     check(roster, "GoalieInjcheck", "No Goalie Injuries", RULE(NoGoalieInjuries));
     check(roster, "OneGameInjuryLimitCheck", "Limit Injury Length To Current Game", RULE(OneGameInjuryLimit));
-    check(roster, "AllowPlayerInjuryExemptionsCheck", "Allow Injury Exemptions(Player\\Usage Tab)",
+    check(roster, "AllowPlayerInjuryExemptionsCheck", "Allow Injury Exemptions(Player/Usage Tab)",
           RULE(InjuryExemptions));
     check(roster, "Transactioncheck", "Use Transaction Dates if Available", RULE(UseTransactionDates));
     list(roster, "SkaterLimitlist", "Dressed Skaters Limit", skaterLimitItems("15 Road, 16 Home"),
