@@ -97,9 +97,11 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     cardsCommand_ = new QPushButton("Cards");
     cardsCommand_->setObjectName("CardsCommand");
     cardsCommand_->setFocusPolicy(Qt::NoFocus);
-    // It stands with "Replay" and "Box", in reach in a watched game and a shootout too.
-    if (auto* row = window_.findChild<QHBoxLayout*>("PlayCallCommandsRow"))
-        row->insertWidget(row->indexOf(window_.ReplayCommand), cardsCommand_);
+    // It stands in the row of the window's commands, in reach in a watched game and a shootout
+    // too, when the row's line and call commands are away.
+    if (QWidget* frame = window_.findChild<QWidget*>("LineCommandsRow"))
+        if (auto* row = qobject_cast<QHBoxLayout*>(frame->layout()))
+            row->insertWidget(row->count() - 1, cardsCommand_);
     connect(cardsCommand_, &QPushButton::clicked, this, [this] { openCardView(true); });
 }
 

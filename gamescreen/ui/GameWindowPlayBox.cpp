@@ -278,7 +278,6 @@ QWidget* GameWindow::buildPlayBox() {
     }
     v->addWidget(lineChange);
     auto* commands = new QHBoxLayout;
-    commands->setObjectName("PlayCallCommandsRow");
     // "Continue" of the continue box and the line-change note lead the row under the line
     // commands: the row above is full, and the play box keeps its width whichever decision it
     // shows.
@@ -460,7 +459,11 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
         heldPrompt_ = m.playCallPrompt;
     else
         paintPlayCallPrompt(m.playCallPrompt);
-    findChild<QWidget*>("LineCommandsRow")->setVisible(m.lineChangeFrameShown);
+    // In a shootout and a watched computer game the line and call commands are away; the row
+    // stays for "Cards".
+    for (QPushButton* b :
+         {CPUCommand, PullGoalieCommand, TimeoutCommand, RollLinesCommand, CancelLineChangesCommand})
+        if (b != nullptr) b->setVisible(m.lineChangeFrameShown);
     paintGameOver(m);
 }
 

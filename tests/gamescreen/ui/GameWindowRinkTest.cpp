@@ -320,11 +320,11 @@ TEST(GameWindowRink, TheCardsButtonTellsItsTipOnceAndClearsTheSpotlightsEvenWhen
     Window f;
     f.w.RefreshGameScreen(f.g());
     gamescreen::ui::GameCards& cards = *f.w.cards();
-    // It stands beside "Box", in reach while a computer game is watched.
-    EXPECT_EQ(cards.cardsCommand()->parentWidget(), f.w.BoxCommand->parentWidget());
+    // It stays in reach while a computer game is watched, when the line and call commands are away.
     f.g().modes.WatchingComputerGame = 1;
     f.w.RefreshGameScreen(f.g());
     EXPECT_TRUE(cards.cardsCommand()->isVisibleTo(&f.w));
+    EXPECT_FALSE(f.w.CPUCommand->isVisibleTo(&f.w));
     f.g().modes.WatchingComputerGame = 0;
     f.w.RefreshGameScreen(f.g());
     f.w.cardsTipShown = &f.setup.CardsTipShown;
