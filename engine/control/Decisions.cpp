@@ -136,10 +136,13 @@ void OffenseCommandClicked(GameContext& ctx) {
     if (!CheckLineup(ctx)) return;
 
     // The panel the option was pressed on: a power-play option has already made its call.
+    // The option is read on the picture that was shown.
+    const PlayCallPanel panel = CurrentPlayCallPanel(g);
     const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
-    const bool powerPlay = CurrentPlayCallPanel(g) == PlayCallPanel::PowerPlay;
+    const bool powerPlay = panel == PlayCallPanel::PowerPlay;
     if (o > 0 && !powerPlay) {
-        const Word call = OptionCall(g, shortHanded ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
+        const Word call = OptionCall(
+            g, panel == PlayCallPanel::ShortHand ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
         if (call != Word::Empty) g.flow.PlayCall = call;
     }
     if (g.flow.PlayCall == Word::Clear && shortHanded) {

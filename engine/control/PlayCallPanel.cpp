@@ -33,9 +33,13 @@ PlayCallPanel CurrentPlayCallPanel(const Game& g) {
     if (s == Word::OffenseZone) return PlayCallPanel::Offense;
     if (s == Word::ContinueBox || s == Word::Empty) return PlayCallPanel::None;
     if (g.ice.ExtraAttacker[D] == 1) return PlayCallPanel::EmptyNet;
-    if (g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P] || g.ice.ExtraAttacker[P] == 1)
-        return PlayCallPanel::PowerPlay;
-    if (g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D]) return PlayCallPanel::ShortHand;
+    // The picture the window shows: an extra attacker on the ice counts as a skater, and at a
+    // faceoff a side with its goalie pulled has the one "Continue" of the power play.
+    if (IsFaceoff(s) && g.ice.ExtraAttacker[P] == 1) return PlayCallPanel::PowerPlay;
+    const int mine = EffectiveSkaters(g, P);
+    const int theirs = EffectiveSkaters(g, D);
+    if (mine > theirs) return PlayCallPanel::PowerPlay;
+    if (mine < theirs) return PlayCallPanel::ShortHand;
     return PlayCallPanel::Balanced;
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/control/PlayCallPanel.h"
 #include "platform/Bytes.h"
 #include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -300,6 +301,20 @@ TEST(GameScreenPlayCall, NeutralZoneButtonsStackFromTheTop) {
     EXPECT_EQ(all.offense[4].top, 1710);
 }
 
+// The panel the engine reads a key or an option by, for the picture the window paints.
+engine::PlayCallPanel KeyPanelOf(PlayCallPanelKind kind) {
+    switch (kind) {
+        case PlayCallPanelKind::PowerPlay:
+            return engine::PlayCallPanel::PowerPlay;
+        case PlayCallPanelKind::ShortHanded:
+            return engine::PlayCallPanel::ShortHand;
+        case PlayCallPanelKind::EmptyNet:
+            return engine::PlayCallPanel::EmptyNet;
+        default:
+            return engine::PlayCallPanel::Balanced;
+    }
+}
+
 TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
     struct Case {
         int visitorPulled, homePulled;
@@ -323,6 +338,10 @@ TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
         s.game->start.NetLocalSide = c.netLocalSide;
         const auto p = s.model().playCall;
         EXPECT_EQ(p.kind, c.kind) << c.visitorPulled << c.homePulled << c.control;
+        // The keys and options answer the picture shown.
+        if (c.kind != PlayCallPanelKind::None) {
+            EXPECT_EQ(engine::CurrentPlayCallPanel(*s.game), KeyPanelOf(c.kind));
+        }
         EXPECT_EQ(p.powerPlay, c.powerPlay);
         EXPECT_FALSE(p.balanced);
         if (c.visitorPulled) {
@@ -374,12 +393,23 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
         const std::string tag =
             std::string(engine::Text(c.situation)) + " " + std::to_string(c.visitorPulled);
         EXPECT_EQ(p.kind, c.kind) << tag;
+        EXPECT_EQ(engine::CurrentPlayCallPanel(*s.game), KeyPanelOf(c.kind)) << tag;
         EXPECT_EQ(p.power[1].caption, c.firstPowerButton) << tag;
         EXPECT_EQ(p.emptyNetButtons[2].enabled, c.advanceEnabled) << tag;
         const bool onIce = c.visitorOnIce + c.homeOnIce > 0;
         EXPECT_EQ(p.powerPlayTitle, onIce ? "* Own Empty Net *" : "Power Play") << tag;
         EXPECT_EQ(p.shortHandedTitle, onIce ? "* Opponent Empty Net *" : "Shorthanded") << tag;
     }
+    // A side a skater short with its extra attacker on is at even strength: the balanced
+    // picture, and the keys and options read it.
+    SampleGame s;
+    s.game->flow.PlaySituation = Word::DefenseZone;
+    s.game->ice.SkatersOnIce = {0, 4, 5};
+    s.game->ice.ExtraAttacker = {0, 1, 0};
+    s.game->ice.ExtraAttackerOnIce = {0, 1, 0};
+    s.game->Sides.SideControl[1] = "H";
+    EXPECT_EQ(s.model().playCall.kind, PlayCallPanelKind::Balanced);
+    EXPECT_EQ(engine::CurrentPlayCallPanel(*s.game), engine::PlayCallPanel::Balanced);
 }
 
 // The line over the panel names the deciding team and where it has the puck; between faceoffs
