@@ -95,14 +95,14 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(207, someoneEjected);
+    const PlayedSeed played = playedAndResumed(134, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 // The resumed game's season count of suspensions goes on from the one the game gave, as a later
 // fight's suspension test and the posted player read it.
 TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(397, someoneSuspended);
+    const PlayedSeed played = playedAndResumed(13, someoneSuspended);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
@@ -111,7 +111,7 @@ bool someoneFought(const engine::Game& g) { return g.incidentTotals.GameFightCou
 // The fights the game had before it was closed go with the rest into the session's tally of the
 // games' events, as the game played straight through adds them.
 TEST(ResumedAfterAFight, AddsTheGamesFightsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(32, someoneFought);
+    const PlayedSeed played = playedAndResumed(45, someoneFought);
     const core::GameEventTally& straight = played.straight.events;
     const core::GameEventTally& resumed = played.resumed[0].events;
     ASSERT_GE(straight.Fights, 1) << "the game had no fight";
