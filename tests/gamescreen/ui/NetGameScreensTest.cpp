@@ -132,7 +132,7 @@ TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
     for (const bool hostCoached : {false, true}) {
         SCOPED_TRACE(hostCoached ? "host's user coaches" : "host's computer coaches");
         // With the host's user in the game he coaches the visitors, the client the home side.
-        NetWindows t(2031, hostCoached ? 2 : 1, hostCoached);
+        NetWindows t(2033, hostCoached ? 2 : 1, hostCoached);
         platform::qt::ScopedScriptedDialogs dialogs;
         ASSERT_NE(t.screen->window(), nullptr);
         gamescreen::ui::GameWindow& cw = *t.screen->window();
