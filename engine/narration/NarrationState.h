@@ -145,7 +145,7 @@ struct NarrationState {
     // Who has the loose puck: the side the resolution gives it to and the player it names.
     int RecoverySide = 0;
     // Hits and the scrum after the whistle.
-    std::string PreviousPuckHolderName;     // PuckHolderName as the step began
+    std::string PreviousPuckHolderName;  // PuckHolderName as the step began
     bool PostWhistleScrum = false;
 };
 

@@ -40,8 +40,7 @@ void PickZoneEntryCarrier(GameContext& ctx) {
         // without any forward on the ice (or with no sticks at all) ends with the breakout
         // player or nobody after the bounded tries.
         for (int tryNo = 1; g.participants.ZoneEntrySlot == 0 && tryNo <= kMaxTries; ++tryNo) {
-            if (g.resolution.GoalieAssist)
-                g.participants.ZoneEntrySlot = g.participants.BreakoutSlot;
+            if (g.resolution.GoalieAssist) g.participants.ZoneEntrySlot = g.participants.BreakoutSlot;
             int p = dice.RollDie(3);
             if (dice.RollDie(10) == 1) p = dice.RollDie(n);
             int c = carrierCandidate(g, side, p);

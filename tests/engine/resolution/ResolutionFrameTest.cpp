@@ -577,7 +577,8 @@ TEST(LeadIn, AGoaliePassOutOfTheLastSaveStartsTheAdvance) {
         g.marks.SaveFollowUp = Word::Empty;
         engine::NarrateLeadIn(fx.ctx);
         EXPECT_EQ(g.driver.ZoneAdvanceNote[0], c.note) << engine::Text(c.rebound);
-        EXPECT_EQ(quiet.puck.count("DescribeZoneAdvance") > 0 && !g.narration.ForcedBlueLineEntry, c.note == 1)
+        EXPECT_EQ(quiet.puck.count("DescribeZoneAdvance") > 0 && !g.narration.ForcedBlueLineEntry,
+                  c.note == 1)
             << engine::Text(c.rebound);
     }
 }
