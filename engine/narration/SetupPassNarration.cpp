@@ -100,7 +100,7 @@ void DescribeMidPass(GameContext& ctx) {
     if (PassBlocked(ctx) || call == Word::Shooter || call == Word::PlayShoot || call == Word::Clear ||
         HitTold(g))
         return;
-    if (g.pbp.PbpLineCount >= 1 && LastLine(ctx) == ".." && g.participants.PlayStartedWithFaceoff == 1) {
+    if (g.pbp.PbpLineCount >= 1 && LastLine(ctx) == ".." && g.resolution.FaceoffWinPlay) {
         Set(Line(ctx, OpenLine(ctx)), R, " ", PossessionWordsByTens(ctx));
         return;
     }
@@ -159,8 +159,8 @@ void ShotNarration::DescribeShotSetup(GameContext& ctx) {
     NarrationState& nar = g.narration;
     const int off = g.flow.PuckSide;
     const int def = play::OtherSide(off);
-    if (g.participants.PlayStartedWithFaceoff == 1 && g.marks.OffenseZoneFaceoffWin &&
-        g.participants.QuickPlayOffDraw == 1)
+    // A set draw play won in the attacking zone goes straight to its shot.
+    if (g.resolution.FaceoffWinPlay && g.marks.OffenseZoneFaceoffWin && g.participants.QuickPlayOffDraw == 1)
         return;
 
     if (g.ice.SkatersOnIce[off] > g.ice.SkatersOnIce[def]) {

@@ -83,6 +83,18 @@ struct AdvanceWatch : engine::PuckNarration {
 struct GoalWatch : engine::ShotNarration {
     int goals = 0, goalsAfterAReviewInAnotherStep = 0;
     int shots = 0, deflections = 0, shotsAfterAnOutlet = 0, outletAssists = 0;
+    int drawPlays = 0, drawPlaysWithASetUp = 0;
+    // A set draw play won in the attacking zone is told without the passes that set its shot up.
+    void DescribeShotSetup(GameContext& ctx) override {
+        const Game& g = ctx.game;
+        const bool drawPlay = g.resolution.FaceoffWinPlay && g.marks.OffenseZoneFaceoffWin &&
+                              g.participants.QuickPlayOffDraw == 1;
+        const int lines = g.pbp.PbpLineCount;
+        engine::ShotNarration::DescribeShotSetup(ctx);
+        if (!drawPlay) return;
+        ++drawPlays;
+        if (g.pbp.PbpLineCount != lines) ++drawPlaysWithASetUp;
+    }
     // Every shot is taken as if its shooter had whiffed it: the mark stops the deflection of
     // that shot alone, so the games play as they would without it.
     void DescribeShot(GameContext& ctx) override {
@@ -184,6 +196,12 @@ TEST(StepMarksInGames, TheGoaliesOutletAfterADumpInCanEarnHisAssist) {
     const GoalWatch& w = games().goals;
     ASSERT_GT(w.shotsAfterAnOutlet, 20);
     EXPECT_GT(w.outletAssists, 0) << "of " << w.shotsAfterAnOutlet;
+}
+
+TEST(StepMarksInGames, ASetDrawPlayWonInTheAttackingZoneHasNoSetUpPasses) {
+    const GoalWatch& w = games().goals;
+    ASSERT_GT(w.drawPlays, 10);
+    EXPECT_EQ(w.drawPlaysWithASetUp, 0);
 }
 
 TEST(StepMarksInGames, NobodyCarriesThePuckUpAfterADrawWonInTheOtherSidesZone) {
