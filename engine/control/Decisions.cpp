@@ -135,14 +135,17 @@ void OffenseCommandClicked(GameContext& ctx) {
     if (g.modes.FastMode != 1) ctx.view.HideUnitLists();
     if (!CheckLineup(ctx)) return;
 
-    // The panel the option was pressed on: a power-play option has already made its call.
-    // The option is read on the picture that was shown.
+    // The panel the option was pressed on: a power-play option has already made its call. The
+    // option is read on the picture that was shown; against an empty net (its own picture) by
+    // the skaters on the ice.
     const PlayCallPanel panel = CurrentPlayCallPanel(g);
     const bool shortHanded = g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D];
     const bool powerPlay = panel == PlayCallPanel::PowerPlay;
+    const bool shortHandedPicture =
+        panel == PlayCallPanel::ShortHand || (panel == PlayCallPanel::EmptyNet && shortHanded);
     if (o > 0 && !powerPlay) {
-        const Word call = OptionCall(
-            g, panel == PlayCallPanel::ShortHand ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
+        const Word call =
+            OptionCall(g, shortHandedPicture ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
         if (call != Word::Empty) g.flow.PlayCall = call;
     }
     if (g.flow.PlayCall == Word::Clear && shortHanded) {
