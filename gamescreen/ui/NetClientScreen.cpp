@@ -496,6 +496,19 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
             platform::qt::dialogs().beep();
             return engine::CommandResult::NotAvailable;
         }
+        // The command's own lineup check refused it (a power-play or short-handed option with a
+        // place left empty): the user hears why, as on one machine.
+        if (g.units.LineupValid == 0) {
+            g.units.LineupValid = 1;  // told once
+            const int side = g.units.LineupSide;
+            if (tell)
+                tell(engine::LineupMessage(client_.context(), side, g.units.LineupFault,
+                                           g.ice.ExtraAttacker[side]));
+            else
+                TellLineupFault(window_.get(), client_.context(), side, g.units.LineupFault);
+            g.control.NetPlayCallWord = engine::Word::Empty;
+            return engine::CommandResult::NotAvailable;
+        }
         if (g.control.NetPlayCallWord == engine::Word::Empty) return engine::CommandResult::NotAvailable;
         // The host would refuse the call: the user hears why, as on one machine, and may mend
         // the lineup.

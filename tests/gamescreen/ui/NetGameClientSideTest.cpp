@@ -277,6 +277,18 @@ TEST(NetGameClientSide, TheClientsCpuPressIsRefusedUntilItsLineupIsMendedByHand)
         EXPECT_TRUE(t.screen->ourTurn());
         EXPECT_EQ(onIce[1], 0);
     }
+    {  // a power-play option with the place empty is told why as well, and sends nothing
+        SCOPED_TRACE("power play");
+        const auto skaters = t.cg().ice.SkatersOnIce;
+        t.cg().ice.SkatersOnIce = {0, 5, 4};
+        t.clientTold.clear();
+        EXPECT_EQ(t.screen->click(PlayCallPanelKind::PowerPlay, 1), engine::CommandResult::NotAvailable);
+        t.link.Flush();
+        ASSERT_EQ(t.clientTold.size(), 1u);
+        EXPECT_NE(t.clientTold[0].find("Left Wing"), std::string::npos) << t.clientTold[0];
+        EXPECT_EQ(t.screen->callsSent, 0);
+        t.cg().ice.SkatersOnIce = skaters;
+    }
     // Without a hook the user sees the message box one machine shows: his team's title over
     // what is missing.
     const auto hook = std::exchange(t.screen->tell, nullptr);
