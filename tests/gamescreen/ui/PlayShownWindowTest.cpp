@@ -191,7 +191,7 @@ TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
 // back from an injury shows with the play that brought them back and goes with it; before, the
 // first note stayed under every play after it, each later one added to it.
 TEST(PlayShownWindow, TheNoteOnPlayersBackShowsOnlyWithThePlayThatBroughtThemBack) {
-    Shown f(2041, {"", "H", "C"});
+    Shown f(2043, {"", "H", "C"});
     const std::string separator = platform::qt::fromRecordText(gamescreen::kReplaySeparator).toStdString();
     // Who was in the box and who was hurt when the last play had been shown.
     core::PerSlot<int> inBox = f.g().box.ShorthandedPenalty, hurt = f.g().injury.GameInjuryStatus;
