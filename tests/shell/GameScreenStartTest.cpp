@@ -27,7 +27,7 @@ using namespace gamescreen_test;
 using namespace std::chrono_literals;
 
 TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndPostsNothing) {
-    SampleSession s(4246);  // a game decided before a shootout, so the engine score is the final
+    SampleSession s(4247);  // a game decided before a shootout, so the engine score is the final
     const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
     platform::qt::ScopedScriptedDialogs dialogs;
     const Played p = playFromTheStartPath(s, shell::EXHIBITIONGAME);
@@ -370,7 +370,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
 // One game is closed in the middle of play, the other as it waits at the continue box, whose board
 // the window that takes it up must draw without a play of its own.
 TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPostedOnce) {
-    for (const auto& [seed, atTheContinueBox] : {std::pair{4301, false}, std::pair{4335, true}}) {
+    for (const auto& [seed, atTheContinueBox] : {std::pair{4301, false}, std::pair{4339, true}}) {
         SCOPED_TRACE(seed);
         SampleSession s(seed);
         auto& league = s.session.league;

@@ -87,7 +87,7 @@ PlayedSeed playedAndResumed(std::uint64_t seed, const CloseAt& closeAt) {
 }
 
 TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
-    const PlayedSeed played = playedAndResumed(1, goalsByManpowerCounted);
+    const PlayedSeed played = playedAndResumed(2, goalsByManpowerCounted);
     const GoalsOnFile posted = gameGoalsByManpowerOnFile(played.straight);
     EXPECT_GT(posted.even, 0) << "the goals at five against five were not posted";
     EXPECT_GT(posted.counted, 0) << "the team's per-game counters were not posted";
@@ -95,14 +95,14 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(134, someoneEjected);
+    const PlayedSeed played = playedAndResumed(1033, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 // The resumed game's season count of suspensions goes on from the one the game gave, as a later
 // fight's suspension test and the posted player read it.
 TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(13, someoneSuspended);
+    const PlayedSeed played = playedAndResumed(16, someoneSuspended);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
