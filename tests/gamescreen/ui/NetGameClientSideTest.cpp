@@ -373,7 +373,7 @@ TEST(NetGameClientSide, AKeyPressedWhileAPlayIsShownSendsNothingAndTheGameGoesOn
 // The host's computer shooter in the shootout waits for the client's user: the client's window
 // offers the press uncovered, the host's does not, and the press sends the attempt on.
 TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
-    NetWindows t(2178);
+    NetWindows t(2185);
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();
