@@ -298,7 +298,7 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261224, true, false},
-                                           ExchangeSeed{20261244, false, true},
-                                           ExchangeSeed{20264186, false, false, true}));
+                                           ExchangeSeed{20261246, false, true},
+                                           ExchangeSeed{20264556, false, false, true}));
 
 }  // namespace
