@@ -261,7 +261,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2139, {"", "C", "C"}, false, true},
+        {"watched, overtime", 2140, {"", "C", "C"}, false, true},
         {"watched, shootout", 2146, {"", "C", "C"}, true, false},
         {"coached", 2134, {"", "H", "H"}, false, false},
     };
