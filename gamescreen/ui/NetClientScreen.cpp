@@ -76,6 +76,7 @@ void NetClientScreen::open() {
         connect(w, &GameWindow::optionChosen, this, [this](int item) {
             if (item == 7) boxScoreNow();
             if (item == 9 && window_) window_->ReplayLastShot();
+            if (item >= 0 && item <= 3) optionSwitched(item);
         });
         // The shooter picked from the list goes to the host as the call's acting player.
         connect(w, &GameWindow::shootoutShooterChosen, this, [this](int slot) {
@@ -387,6 +388,15 @@ void NetClientScreen::boxScoreAtEnd() {
 
 // "Box": the game as this machine holds it is kept as the window's scratch stored game, and its
 // box score goes to the report output as a box score.
+void NetClientScreen::optionSwitched(int item) {
+    // The switches are this machine's own preferences: its window and its sounds follow them.
+    if (!toggleOption || !window_ || !toggleOption(item)) return;
+    const engine::Game& g = client_.game();
+    if (item == 2 && media_ != nullptr && setup_ != nullptr) media_->SoundSwitched(g, setup_->SoundOn == 1);
+    window_->RefreshGameScreen(g);
+    window_->ShowTurn(g, ourTurn());
+}
+
 void NetClientScreen::boxScoreNow() {
     if (!showBoxReport) return;
     const engine::Game& g = client_.game();

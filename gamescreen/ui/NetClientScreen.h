@@ -68,6 +68,10 @@ public:
     // Opens the box score the game's end wrote (its lines, as "PVN.txt" holds them) as every box
     // score report is shown; unset: the game's end is told as when no box score is asked for.
     std::function<void(QWidget* parent, const std::vector<std::string>& lines)> showBoxReport;
+    // Toggles and saves the preference behind the Options menu's switch `item` (0 the rink,
+    // 1 the shot video, 2 the sound effects, 3 the narrator); true when it was switched. Unset:
+    // the switches do nothing on the client.
+    std::function<bool(int item)> toggleOption;
     // Hears the chat texts that arrive (given to the chat panel when it is made).
     std::function<void(const std::string&)> speakChat;
     // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
@@ -104,6 +108,7 @@ private:
     void gameFinished();
     void boxScoreAtEnd();
     void boxScoreNow();
+    void optionSwitched(int item);
     void open();
     void say(const std::string& text);
     bool closeRequested();

@@ -265,6 +265,7 @@ void NetPlay::makeSession(NetRole role) {
             if (clientQuickSub) clientQuickSub(*clientGame_, clientScreen_->window(), side, position);
         };
         if (clientBoxReport) clientScreen_->showBoxReport = clientBoxReport;
+        if (clientToggleOption) clientScreen_->toggleOption = clientToggleOption;
     }
 }
 

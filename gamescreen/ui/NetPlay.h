@@ -151,6 +151,9 @@ public:
     // Shows the client's box score at a network game's end as a box score report (the lines of
     // "PVN.txt"); unset: the client is told the game's end.
     std::function<void(QWidget* parent, const std::vector<std::string>& lines)> clientBoxReport;
+    // Toggles and saves the preference behind the client window's Options switch `item` (0 to
+    // 3); true when it was switched. Unset: the client's switches do nothing.
+    std::function<bool(int item)> clientToggleOption;
     NetHostDialog* hostWindow() { return hostWindow_; }
     NetJoinDialog* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }

@@ -67,25 +67,6 @@ namespace shell {
 
 namespace {
 
-// An Options switch of the game window ("Shot Video", "Sound Effects", "Narrator") toggles its
-// preference and saves it; a save that fails is told, and the switch holds for this run.
-bool ToggleGameOption(core::Session& session, int item) {
-    core::SetupRecord& setup = session.program.Settings.SetupData;
-    std::uint8_t* field = nullptr;
-    if (item == 0) field = &setup.ScreenLayout;  // the rink: horizontal 0, vertical 1
-    if (item == 1) field = &setup.ShowShotVideo;
-    if (item == 2) field = &setup.SoundOn;
-    if (item == 3) field = &setup.NarratorOn;
-    if (field == nullptr) return false;
-    *field = *field == 1 ? 0 : 1;
-    try {
-        SaveSessionSetup(session);
-    } catch (const platform::FileError& e) {
-        platform::qt::dialogs().message(nullptr, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
-    }
-    return true;
-}
-
 // "Strategy": the team strategy window of the deciding side, on the team the game holds. The
 // window edits the game plan in memory and hands its tactics to the game; nothing is written
 // to the team files, which the game's posting writes at its end. From the Options menu a side
@@ -179,6 +160,24 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
 QString fromRecord(const std::string& text) { return platform::qt::fromRecordText(text); }
 
 }  // namespace
+
+// A save that fails is told, and the switch holds for this run.
+bool ToggleGameOption(core::Session& session, int item) {
+    core::SetupRecord& setup = session.program.Settings.SetupData;
+    std::uint8_t* field = nullptr;
+    if (item == 0) field = &setup.ScreenLayout;  // the rink: horizontal 0, vertical 1
+    if (item == 1) field = &setup.ShowShotVideo;
+    if (item == 2) field = &setup.SoundOn;
+    if (item == 3) field = &setup.NarratorOn;
+    if (field == nullptr) return false;
+    *field = *field == 1 ? 0 : 1;
+    try {
+        SaveSessionSetup(session);
+    } catch (const platform::FileError& e) {
+        platform::qt::dialogs().message(nullptr, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
+    }
+    return true;
+}
 
 GameStartDialogs::GameStartDialogs(core::Session& session, MainMenuState& state, GameStartFlags& flags,
                                    MainWindowHooks hooks, QWidget* parent)

@@ -46,6 +46,10 @@ class PostingClockService;
 
 namespace shell {
 
+// An Options switch of a game window (0 the rink, 1 "Shot Video", 2 "Sound Effects",
+// 3 "Narrator") toggles its preference and saves it; false for any other item.
+bool ToggleGameOption(core::Session& session, int item);
+
 class GameStartDialogs : public GameStartWindows {
 public:
     GameStartDialogs(core::Session& session, MainMenuState& state, GameStartFlags& flags,

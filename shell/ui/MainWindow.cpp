@@ -259,6 +259,8 @@ void MainWindow::plugInModules() {
         if (!chatVoice_) chatVoice_ = std::make_unique<platform::qt::QtSpeechEngine>();
         gamescreen::SpeakChatText(text, program.Settings.SetupData, program.Translations, chatVoice_.get());
     };
+    // The client's Options switches are this machine's preferences, saved as the game window's.
+    net_->clientToggleOption = [this](int item) { return ToggleGameOption(session_, item); };
     // The client's quick substitution works on its copy of the host's teams, never the league's.
     net_->clientQuickSub = [this](gamescreen::NetClientGame& client, QWidget* parent, int side,
                                   int position) {

@@ -365,6 +365,41 @@ TEST(NetGameScreens, TheClientsBoxShowsItsGameSoFarOnItsTurnOnly) {
     EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
 }
 
+// The client's Options switches are its own preferences: the rink turns on its window and the
+// sound switched off silences its players; unset, they do nothing.
+TEST(NetGameScreens, TheClientsOptionSwitchesTurnItsRinkAndSilenceItsSounds) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    t.clientSetup.SoundOn = 1;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr,
+                                {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
+    t.screen->setMedia(&media);
+    cw.RefreshGameScreen(t.cg());
+    const int orientation = cw.IcePicture->orientation();
+    cw.OptionMenu[0]->trigger();
+    EXPECT_EQ(cw.IcePicture->orientation(), orientation) << "no switch without the preferences";
+    std::vector<int> switched;
+    t.screen->toggleOption = [&](int item) {
+        switched.push_back(item);
+        std::uint8_t& field = item == 0 ? t.clientSetup.ScreenLayout : t.clientSetup.SoundOn;
+        field = field == 1 ? 0 : 1;
+        return true;
+    };
+    cw.OptionMenu[0]->trigger();
+    EXPECT_NE(cw.IcePicture->orientation(), orientation);
+    crowd.playing = true;
+    cw.OptionMenu[2]->trigger();
+    EXPECT_EQ(switched, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(crowd.playing);
+    t.screen->setMedia(nullptr);
+}
+
 // On the client, too, "2-Advance" against an empty net from the dot of the zone its side
 // attacks only beeps, and nothing goes to the host.
 TEST(NetGameScreens, TheClientsAdvanceFromTheWrongDotOnlyBeepsAndSendsNothing) {
