@@ -98,29 +98,37 @@ std::string answerShown(const gamescreen::ui::GameWindow& w) {
     return shown;
 }
 
+// The client's sounds, heard by recording players, for as long as it lives.
+struct ClientMedia {
+    explicit ClientMedia(NetWindows& net) : t(net) {
+        core::SetDefaultSoundNames(table);
+        t.screen->setMedia(&media);
+    }
+    ~ClientMedia() { t.screen->setMedia(nullptr); }
+    NetWindows& t;
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media{{&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr,
+                                {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()}};
+};
+
 // The client's "Continue" at the continue box ends its own goal song's count and stops its
 // anthem player, as one machine's does, and sends its call to the host.
 void pressClientsContinue(NetWindows& t) {
     t.clientSetup.GoalMusicVolume = 80;
     t.clientSetup.SoundVolume = 55;
-    core::ProgramSoundsRecord table;
-    core::SetDefaultSoundNames(table);
-    core::NarratorTranslations translations;
-    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
-    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
-                                nullptr,
-                                {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
-    t.screen->setMedia(&media);
+    ClientMedia sounds(t);
     int homeGoal = 99;
-    media.sounds().PlaySoundEffect(t.cg(), homeGoal, 2, true);
-    ASSERT_TRUE(media.sounds().PlateTimerOn());
-    ASSERT_TRUE(anthem.playing);
+    sounds.media.sounds().PlaySoundEffect(t.cg(), homeGoal, 2, true);
+    ASSERT_TRUE(sounds.media.sounds().PlateTimerOn());
+    ASSERT_TRUE(sounds.anthem.playing);
     const int calls = t.screen->callsSent;
     t.screen->window()->ContinueCommand->click();
     EXPECT_EQ(t.screen->callsSent, calls + 1);
-    EXPECT_FALSE(media.sounds().PlateTimerOn());
-    EXPECT_FALSE(anthem.playing);
-    t.screen->setMedia(nullptr);
+    EXPECT_FALSE(sounds.media.sounds().PlateTimerOn());
+    EXPECT_FALSE(sounds.anthem.playing);
 }
 
 // At every decision of a machine's side its window shows what the decision asks, uncovered (the
@@ -372,14 +380,7 @@ TEST(NetGameScreens, TheClientsOptionSwitchesTurnItsRinkAndSilenceItsSounds) {
     platform::qt::ScopedScriptedDialogs dialogs;
     gamescreen::ui::GameWindow& cw = *t.screen->window();
     t.clientSetup.SoundOn = 1;
-    core::ProgramSoundsRecord table;
-    core::SetDefaultSoundNames(table);
-    core::NarratorTranslations translations;
-    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
-    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
-                                nullptr,
-                                {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
-    t.screen->setMedia(&media);
+    ClientMedia sounds(t);
     cw.RefreshGameScreen(t.cg());
     const int orientation = cw.IcePicture->orientation();
     cw.OptionMenu[0]->trigger();
@@ -393,11 +394,10 @@ TEST(NetGameScreens, TheClientsOptionSwitchesTurnItsRinkAndSilenceItsSounds) {
     };
     cw.OptionMenu[0]->trigger();
     EXPECT_NE(cw.IcePicture->orientation(), orientation);
-    crowd.playing = true;
+    sounds.crowd.playing = true;
     cw.OptionMenu[2]->trigger();
     EXPECT_EQ(switched, (std::vector<int>{0, 2}));
-    EXPECT_FALSE(crowd.playing);
-    t.screen->setMedia(nullptr);
+    EXPECT_FALSE(sounds.crowd.playing);
 }
 
 // On the client, too, "2-Advance" against an empty net from the dot of the zone its side
