@@ -34,9 +34,13 @@ bool LineOnIce(const Game& g, int side, int line) {
     return true;
 }
 
-// The best scorer (goals plus assists of his real statistics) among the forwards on the ice;
-// slot 0 when nobody has a point.
-int BestForwardOnIce(const Game& g, int side) {
+// The best scorer (goals plus assists of his real statistics) among the forwards on the ice and
+// his points; slot 0 and no points when nobody has a point.
+struct BestForward {
+    int slot = 0;
+    int points = 0;
+};
+BestForward BestForwardOnIce(const Game& g, int side) {
     int best = 0;
     int bestPoints = 0;
     for (int pos = 1; pos <= 3; ++pos) {
@@ -48,7 +52,7 @@ int BestForwardOnIce(const Game& g, int side) {
             best = slot;
         }
     }
-    return best;
+    return {best, bestPoints};
 }
 
 // The line change of one side: its plain line, or the line named after its best forward.
@@ -70,10 +74,7 @@ void DescribeSideChange(GameContext& ctx, int side) {
     for (int line = 1; line <= kForwardLines; ++line) {
         if (!LineOnIce(g, side, line)) continue;
         // A line without a point among its forwards takes the test with none, and fails it.
-        const int best = BestForwardOnIce(g, side);
-        const int points = best == 0 ? 0
-                                     : play::Player(g, side, best).Stats[0].Goals +
-                                           play::Player(g, side, best).Stats[0].Assists;
+        const auto [best, points] = BestForwardOnIce(g, side);
         constexpr int kNamedLinePoints = 50;
         constexpr int kAlwaysNamedPoints = 70;
         const int r20 = ctx.dice.RollDie(20);

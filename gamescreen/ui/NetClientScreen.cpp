@@ -510,12 +510,7 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         // place left empty): the user hears why, as on one machine.
         if (g.units.LineupValid == 0) {
             g.units.LineupValid = 1;  // told once
-            const int side = g.units.LineupSide;
-            if (tell)
-                tell(engine::LineupMessage(client_.context(), side, g.units.LineupFault,
-                                           g.ice.ExtraAttacker[side]));
-            else
-                TellLineupFault(window_.get(), client_.context(), side, g.units.LineupFault);
+            tellLineup(g.units.LineupSide, g.units.LineupFault);
             g.control.NetPlayCallWord = engine::Word::Empty;
             return engine::CommandResult::NotAvailable;
         }
@@ -541,11 +536,15 @@ bool NetClientScreen::lineupRefused(engine::Word word) {
     const int cs = session_.NetClientSide;
     const engine::LineupProblem problem = CallLineupProblem(client_.context(), cs, FillPlayCall(g, cs, word));
     if (problem == engine::LineupProblem::None) return false;
-    if (tell)
-        tell(engine::LineupMessage(client_.context(), cs, problem, g.ice.ExtraAttacker[cs]));
-    else
-        TellLineupFault(window_.get(), client_.context(), cs, problem);
+    tellLineup(cs, problem);
     return true;
+}
+
+void NetClientScreen::tellLineup(int side, engine::LineupProblem problem) {
+    if (tell)
+        tell(engine::LineupMessage(client_.context(), side, problem, client_.game().ice.ExtraAttacker[side]));
+    else
+        TellLineupFault(window_.get(), client_.context(), side, problem);
 }
 
 engine::CommandResult NetClientScreen::coachSetting(

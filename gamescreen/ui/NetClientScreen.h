@@ -90,6 +90,8 @@ private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);
     // Whether the host would refuse this side's lineup with `word`'s call; the user is told why.
     bool lineupRefused(engine::Word word);
+    // What the side's lineup lacks, told as on one machine (to `tell` when it is set).
+    void tellLineup(int side, engine::LineupProblem problem);
     // A line or tactics change of the client's side, on its own copy of the game.
     engine::CommandResult coachSetting(const std::function<engine::CommandResult(GameCoach&)>& change);
     void playBoxArrived();
