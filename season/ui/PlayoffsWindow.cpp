@@ -32,6 +32,7 @@
 #include "season/PlayoffBracket.h"
 #include "season/PostingRun.h"
 #include "season/ScheduleEditing.h"
+#include "season/ui/GameFinishedDialog.h"
 
 namespace season::ui {
 
@@ -586,6 +587,7 @@ bool PlayoffsWindow::playOneGame(bool onScreen) {
     const PlayedGameOutcome played = player_->PlayAndPost(game.setup);
     QApplication::restoreOverrideCursor();
     save();
+    if (played.posted) showGameEnd(game.setup, played);
     if (!played.posted) {
         // A game that was not played or not posted stops every quick play that asked for it.
         GameFailed = true;
@@ -594,6 +596,21 @@ bool PlayoffsWindow::playOneGame(bool onScreen) {
         dialogs().message(this, q(what), "Playoffs", Icon::Warning);
     }
     return played.posted;
+}
+
+void PlayoffsWindow::showGameEnd(const GameToPlay& game, const PlayedGameOutcome& played) {
+    const core::League& league = session_.league;
+    if (session_.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
+        // A quick play runs on from game to game: its box scores are on file, none opens.
+        if (!PlayoffQuickPlay && hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, played.boxFileName);
+        return;
+    }
+    FinishedGameView view = PostedGameView(league, LoadBoxScoreFile(league.LeagueFolder, played.boxFileName),
+                                           game.visitor, game.home, played.visitorGoals, played.homeGoals);
+    view.boxFileName = played.boxFileName;
+    GameFinishedDialog done(session_, hooks_, this);
+    done.ShowGame(view);
+    RunModal(done);
 }
 
 void PlayoffsWindow::AutoPlayPlayoffGame() {

@@ -64,6 +64,8 @@ public:
     bool GameFailed = false;
     bool IgnoreListClicks = false;
     bool StartDateDefaulted = false;
+    // Runs the game-done dialog of a game the computer played; tests replace it.
+    ModalRunner RunModal = execModal();
     std::vector<int> SortedTeamNumbers;
     std::vector<int> TeamListTeams;  // item i of a seed list shows team TeamListTeams[i]; [0] = 0
 
@@ -110,6 +112,8 @@ private:
     void tellDefaultStart(int series, bool detailShown = false);
     // Plays the selected series' next game: on the game window, or by the computer player.
     bool playOneGame(bool onScreen);
+    // The end of a game the computer played here: its box score, or the game-done dialog.
+    void showGameEnd(const GameToPlay& game, const PlayedGameOutcome& played);
     bool watchingComputerGames() const;
 
     core::Session& session_;

@@ -17,11 +17,13 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/PlayoffBracket.h"
 #include "season/ShortGameResolution.h"
+#include "season/ui/GameFinishedDialog.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/MainWindowLook.h"
@@ -97,6 +99,14 @@ public:
     }
     std::unique_ptr<season::ui::PlayoffsWindow> open(season::PlayoffGamePlayer* player = nullptr) {
         auto w = std::make_unique<season::ui::PlayoffsWindow>(session, hooks, player);
+        // A game-done dialog is read as it opens, then closed as its "&Ok" would.
+        w->RunModal = [this](QDialog& d) {
+            auto* done = qobject_cast<season::ui::GameFinishedDialog*>(&d);
+            ASSERT_NE(done, nullptr);
+            gamesDone.push_back(
+                done->TeamLabel[1]->text().trimmed() + " " + done->PointsLabel[1]->text().trimmed() + ", " +
+                done->TeamLabel[2]->text().trimmed() + " " + done->PointsLabel[2]->text().trimmed());
+        };
         w->onActivated();
         return w;
     }
@@ -121,6 +131,7 @@ public:
     platform::qt::ScopedScriptedDialogs dialogs;
     std::vector<std::pair<std::string, std::vector<std::string>>> reports;
     std::vector<std::string> boxes;
+    std::vector<QString> gamesDone;  // each game-done dialog's teams and score
 };
 
 TEST_F(PlayoffsWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
@@ -422,6 +433,56 @@ TEST_F(PlayoffsWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
     EXPECT_EQ(onFile.SeriesHomeWins[1], 4);
 }
 
+// A game the computer plays from "Auto" ends as any game does: with its box score when the
+// preference asks for one, else with the game-done dialog. A quick-played series shows each
+// game's dialog but opens no box score.
+TEST_F(PlayoffsWindowTest, AnAutoPlayedGameEndsWithItsBoxScoreOrItsGameDoneDialog) {
+    struct Case {
+        std::uint8_t autoBox;
+        Answer wholeSeries;
+        bool dialogEachGame, boxEachGame;
+    };
+    for (const Case c : {Case{0, Answer::No, true, false}, Case{1, Answer::No, false, true},
+                         Case{0, Answer::Yes, true, false}, Case{1, Answer::Yes, false, false}}) {
+        const std::string tag =
+            std::to_string(c.autoBox) + (c.wholeSeries == Answer::Yes ? " series" : " game");
+        dialogs.shown.clear();
+        boxes.clear();
+        gamesDone.clear();
+        session.program.Settings.SetupData.AutoDisplayBoxAfterGame = c.autoBox;
+        PostingStandIn player(session);
+        auto w = open(&player);
+        dialogs.answers = {Answer::Yes};
+        w->onClearPlayoffsClicked();
+        seedAll(*w);
+        // A series' first press may only tell its default start date.
+        for (int press = 1; press <= 2 && player.posted == 0; ++press) {
+            dialogs.answers = {c.wholeSeries};
+            w->onAutoPlayClicked(1);
+        }
+        ASSERT_GE(player.posted, c.wholeSeries == Answer::Yes ? 7 : 1) << tag;
+        EXPECT_EQ(gamesDone.size(), c.dialogEachGame ? static_cast<std::size_t>(player.posted) : 0u) << tag;
+        EXPECT_EQ(boxes.size(), c.boxEachGame ? static_cast<std::size_t>(player.posted) : 0u) << tag;
+        const auto& p = session.league.Playoffs;
+        const auto city = [&](int team) {
+            return season::ui::q(
+                platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(team)].City));
+        };
+        const QString home = city(p.SeriesHome[1]), road = city(p.SeriesVisitor[1]);
+        // The first game is at the series' home team's rink, which the stand-in's home side wins 3-1.
+        if (!gamesDone.empty()) {
+            EXPECT_EQ(gamesDone.front(), road + " 1, " + home + " 3") << tag;
+        }
+        // The third at the other team's, whose home side then wins.
+        if (gamesDone.size() > 2) {
+            EXPECT_EQ(gamesDone[2], home + " 1, " + road + " 3") << tag;
+        }
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes.front(), "BOX1.BOX") << tag;
+        }
+    }
+}
+
 TEST_F(PlayoffsWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
     PostingStandIn standIn(session);
     std::vector<season::GameToPlay> handed;
@@ -571,6 +632,8 @@ TEST(PlayoffRealGames, QuickPlayBracketPlaysEverySeriesToItsEnd) {
     player.EntryDate = "04-10-2001";
     platform::qt::ScopedScriptedDialogs dialogs;
     season::ui::PlayoffsWindow w(session, {}, &player);
+    int gamesDone = 0;
+    w.RunModal = [&gamesDone](QDialog&) { ++gamesDone; };
     w.onActivated();
     w.TeamsPerBracketList->setCurrentIndex(1);
     w.onTeamsPerBracketListClicked();
@@ -607,6 +670,7 @@ TEST(PlayoffRealGames, QuickPlayBracketPlaysEverySeriesToItsEnd) {
     }
     const auto scores = core::LoadScores(fx.folder);
     ASSERT_EQ(static_cast<int>(scores.size()), games);
+    EXPECT_EQ(gamesDone, games);
     std::map<int, int> perSeries;
     for (const auto& g : scores) {
         EXPECT_EQ(g.GameKindLetter, "P");
