@@ -210,12 +210,12 @@ void eachPlayText(GameT& g, Each each) {
         each(*t, at++);
 }
 
-// Its words and names, by place.
-template <class NarrationT, class ResolutionT, class Each>
-void eachNarrationText(NarrationT& n, ResolutionT& r, Each each) {
+// Its words and names, by place. The clear's end is the play's, kept where the narration's own
+// copy of it once stood.
+template <class NarrationT, class ResolutionT, class WordT, class Each>
+void eachNarrationText(NarrationT& n, ResolutionT& r, WordT& clearEnd, Each each) {
     std::size_t at = 0;
-    for (auto* w :
-         {&n.SaveOutcome, &n.LoosePuckOutcome, &n.ClearOutcome, &n.AttemptVideoResult, &r.StartSituation})
+    for (auto* w : {&n.SaveOutcome, &n.LoosePuckOutcome, &clearEnd, &n.AttemptVideoResult, &r.StartSituation})
         each(*w, at++);
 }
 template <class NarrationT, class Each>
@@ -229,20 +229,22 @@ void eachNarrationName(NarrationT& n, Each each) {
         each(*t, at++);
 }
 
-void saveNarration(const engine::NarrationState& n, const engine::ResolutionState& r, StoredPlayDetails& d) {
+void saveNarration(const engine::NarrationState& n, const engine::ResolutionState& r,
+                   const engine::Word& clearEnd, StoredPlayDetails& d) {
     eachNarrationValue(n, r, d, Save{});
-    eachNarrationText(n, r, [&d](engine::Word w, std::size_t at) {
+    eachNarrationText(n, r, clearEnd, [&d](engine::Word w, std::size_t at) {
         d.NarrationWords.at(at) = std::string(engine::Text(w));
     });
     eachNarrationName(n, [&d](const std::string& t, std::size_t at) { d.NarrationTexts.at(at) = t; });
 }
 
-void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n, engine::ResolutionState& r) {
+void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n, engine::ResolutionState& r,
+                      engine::Word& clearEnd) {
     eachNarrationValue(n, r, d, Restore{});
     // A damaged file's kinds read as none.
     if (n.Turnover > engine::TurnoverKind::Takeaway) n.Turnover = engine::TurnoverKind::None;
     if (n.ShotMissKind > engine::MissKind::Out) n.ShotMissKind = engine::MissKind::None;
-    eachNarrationText(n, r, [&d](engine::Word& w, std::size_t at) {
+    eachNarrationText(n, r, clearEnd, [&d](engine::Word& w, std::size_t at) {
         w = engine::WordFromText(d.NarrationWords.at(at)).value_or(engine::Word::Empty);
     });
     eachNarrationName(n, [&d](std::string& t, std::size_t at) { t = d.NarrationTexts.at(at); });
@@ -306,7 +308,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     b.HasPlayDetails = true;
     eachDetailValue(g, b, Save{});
     saveDetailTexts(g, b.Details);
-    saveNarration(g.narration, g.resolution, b.Details);
+    saveNarration(g.narration, g.resolution, g.driver.ClearDestination, b.Details);
     b.Details.ActingPlayerName = g.ice.ActingPlayerName;
     eachPlayValue(g, b.Details, Save{});
     eachLoadDraw(g, b.Details, Save{});
@@ -332,7 +334,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachDetailValue(g, b, Restore{});
     restoreDetailTexts(b.Details, g);
-    restoreNarration(b.Details, g.narration, g.resolution);
+    restoreNarration(b.Details, g.narration, g.resolution, g.driver.ClearDestination);
     g.ice.ActingPlayerName = b.Details.ActingPlayerName;
     eachPlayValue(g, b.Details, Restore{});
     if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});

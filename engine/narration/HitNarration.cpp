@@ -53,11 +53,12 @@ bool NarratorNamesTurnovers(const GameContext& ctx) {
 }
 
 // H checks him into the boards, or names both players when the narrator speaks turnovers;
-// rarely the check ends on the bench.
+// rarely the check ends on the bench. The hit's own line takes the boards' sound; a big hit
+// rewritten into the boards keeps the sound its hit line had.
 void IntoTheBoards(GameContext& ctx, std::string& s, int n, std::string_view checker, std::string_view H,
-                   std::string_view A) {
+                   std::string_view A, bool boardsSound) {
     Set(s, checker, " ", Phrase(ctx, kChecksIntoBoards));
-    TagLineKind(ctx, n, kBoardsSound);
+    if (boardsSound) TagLineKind(ctx, n, kBoardsSound);
     if (NarratorNamesTurnovers(ctx)) Set(s, H, " checks ", A, " into the boards");
     if (ctx.dice.RollDie(100) == 1 && !(ctx.setup != nullptr && ctx.setup->NarratorTurnovers == 1))
         Line(ctx, OpenLine(ctx)) = "and into the bench!";
@@ -105,7 +106,7 @@ void HitLeadIn(GameContext& ctx, std::string_view A) {
     }
 }
 
-void HitLine(GameContext& ctx, std::string_view H, std::string_view A) {
+int HitLine(GameContext& ctx, std::string_view H, std::string_view A) {
     const int n = OpenLine(ctx, 0, kBodyCheckSound);
     std::string& s = Line(ctx, n);
     const int r = ctx.dice.RollDie(20);
@@ -116,14 +117,15 @@ void HitLine(GameContext& ctx, std::string_view H, std::string_view A) {
     else if (r <= 6)
         Set(s, A, " ", Phrase(ctx, kHitHardBy), " ", H);
     else if (r <= 10)
-        IntoTheBoards(ctx, s, n, H, H, A);
+        IntoTheBoards(ctx, s, n, H, H, A, true);
     else if (r <= 15)
         Set(s, A, " is ", Phrase(ctx, kKnockedOffThePuck), " ", H);
     else
         Set(s, A, " is hit by ", H);
+    return n;
 }
 
-void BigHit(GameContext& ctx, std::string_view H, std::string_view A) {
+void BigHit(GameContext& ctx, int n, std::string_view H, std::string_view A) {
     Game& g = ctx.game;
     const int def = play::OtherSide(g.flow.PuckSide);
     g.participants.BadBlood = 1;
@@ -131,7 +133,6 @@ void BigHit(GameContext& ctx, std::string_view H, std::string_view A) {
     const std::string_view nickname = Trim(play::Player(g, def, g.participants.HitterSlot).Nickname);
     if (!nickname.empty() && def == 2) W = nickname;
     if (W.size() <= kShortestNickname) W = H;
-    const int n = g.pbp.PbpLineCount;
     std::string& s = Line(ctx, n);
     switch (ctx.dice.RollDie(10)) {
         case 1:
@@ -147,7 +148,7 @@ void BigHit(GameContext& ctx, std::string_view H, std::string_view A) {
             Set(s, H, " with a huge hit on ", A);
             break;
         case 5:
-            IntoTheBoards(ctx, s, n, W, H, A);
+            IntoTheBoards(ctx, s, n, W, H, A, false);
             break;
         case 9:
         case 10:
@@ -158,7 +159,7 @@ void BigHit(GameContext& ctx, std::string_view H, std::string_view A) {
             break;
     }
     if (ctx.dice.RollDie(2) == 1) {
-        std::string& last = Line(ctx, g.pbp.PbpLineCount);
+        std::string& last = Line(ctx, n);
         switch (ctx.dice.RollDie(10)) {
             case 1:
                 Set(last, H, " checks ", A, " into the boards!");
@@ -186,13 +187,12 @@ void BigHit(GameContext& ctx, std::string_view H, std::string_view A) {
                 break;
         }
     }
-    Line(ctx, g.pbp.PbpLineCount) += '!';
+    Line(ctx, n) += '!';
     g.incident.HitPlayerSlot = g.ice.ActingSlot;
 }
 
-void PlayToHit(GameContext& ctx, std::string_view H, std::string_view A) {
-    Game& g = ctx.game;
-    std::string& s = Line(ctx, g.pbp.PbpLineCount);
+void PlayToHit(GameContext& ctx, int n, std::string_view H, std::string_view A) {
+    std::string& s = Line(ctx, n);
     switch (ctx.dice.RollDie(10)) {
         case 1:
         case 2:
@@ -230,7 +230,7 @@ void PlayToHit(GameContext& ctx, std::string_view H, std::string_view A) {
 }
 
 // The hit may hurt the player hit, or now and then the hitter.
-void HitInjury(GameContext& ctx, std::string_view A) {
+void HitInjury(GameContext& ctx, int n, std::string_view A) {
     Game& g = ctx.game;
     const int off = g.flow.PuckSide;
     const int def = play::OtherSide(off);
@@ -248,7 +248,7 @@ void HitInjury(GameContext& ctx, std::string_view A) {
         hurts = (worn || unlucky) && struck;
     }
     if (hurts && g.clock.PeriodSecondsLeft > kLeadInSeconds && g.box.DelayedPenaltyState == 0 &&
-        !g.marks.InjuryPending && g.narration.ClearOutcome != Word::Icing &&
+        !g.marks.InjuryPending && g.driver.ClearDestination != Word::Icing &&
         A == g.narration.PuckHolderName) {
         g.marks.InjuryPending = true;
         // No icing is called on the play, and the benches may change after it.
@@ -268,7 +268,7 @@ void HitInjury(GameContext& ctx, std::string_view A) {
     if (!injuries || !g.marks.InjuryPending || !told) return;
     g.participants.BadBlood = 1;
     const std::string& V = HitNameOfSlot(g, def, g.participants.HitterSlot);
-    std::string& s = Line(ctx, g.pbp.PbpLineCount);
+    std::string& s = Line(ctx, n);
     switch (ctx.dice.RollDie(10)) {
         case 1:
             Set(s, V, " checks ", A, " into the boards!");
@@ -364,19 +364,20 @@ void FlowNarration::DescribeHit(GameContext& ctx) {
     if (nar.DumpInTurnover) return;
 
     if (ctx.dice.RollDie(100) == 1) g.incident.HitPlayerSlot = g.ice.ActingSlot;
-    HitLine(ctx, H, A);
-    if (ctx.dice.RollDie(10) == 1) BigHit(ctx, H, A);
+    // Every rewrite, tag and mark below is the hit line's: a check that ended on the bench has its
+    // "and into the bench!" after it, which is never rewritten as the hit.
+    const int hit = HitLine(ctx, H, A);
+    if (ctx.dice.RollDie(10) == 1) BigHit(ctx, hit, H, A);
     const bool playToWording = ctx.dice.RollDie(10) <= 3;
-    if (g.flow.PlayCall == Word::PlayTo && playToWording) PlayToHit(ctx, H, A);
+    if (g.flow.PlayCall == Word::PlayTo && playToWording) PlayToHit(ctx, hit, H, A);
 
     // The hit line shows the hitting side; while a penalty is pending the side that will get it.
-    TagLineSide(ctx, g.pbp.PbpLineCount, g.box.DelayedPenaltyState != 0 ? off : def);
+    TagLineSide(ctx, hit, g.box.DelayedPenaltyState != 0 ? off : def);
     nar.SetupPassFlags[0] = 0;
-    HitInjury(ctx, A);
+    HitInjury(ctx, hit, A);
 
-    const int last = g.pbp.PbpLineCount;
-    MarkTickerEvent(ctx, last, 'H', off);
-    g.pbp.PbpSpeechLines[static_cast<std::size_t>(last)] = Line(ctx, last);
+    MarkTickerEvent(ctx, hit, 'H', off);
+    g.pbp.PbpSpeechLines[static_cast<std::size_t>(hit)] = Line(ctx, hit);
     if (g.box.DelayedPenaltyState == 0) ControlAndReaction(ctx);
 }
 

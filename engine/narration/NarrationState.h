@@ -53,7 +53,6 @@ struct NarrationState {
     bool DumpInTurnover = false;  // the dump-in gave the puck to the defending side
     bool HitOnPlay = false;
     bool HitNarrated = false;
-    Word ClearOutcome = Word::Empty;  // where the step's clear or loose puck leads
     bool StickBreakOnPlay = false;    // a stick broke in the step, the shooter's or a defender's
     int BrokenStickSlot = 0;          // the defender whose stick broke; 99 when none could be chosen
     int BrokenStickSide = 0;

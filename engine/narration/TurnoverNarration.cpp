@@ -124,7 +124,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
     switch (nar.Turnover) {
         case TurnoverKind::Lost: {
             if (nar.HitOnPlay && nar.HitNarrated) break;
-            if (ctx.dice.RollDie(20) == 1 && nar.ClearOutcome != Word::Icing) {
+            if (ctx.dice.RollDie(20) == 1 && ctx.game.driver.ClearDestination != Word::Icing) {
                 std::string& s = Line(ctx, OpenLine(ctx));
                 const int r = ctx.dice.RollDie(10);
                 if (r <= 3)

@@ -102,7 +102,6 @@ void ResolveClearBranch(GameContext& ctx) {
     if (g.modes.ManualEntry && g.marks.ManualClearZone != Word::Empty) dest = g.marks.ManualClearZone;
     g.marks.ManualClearZone = Word::Empty;
     g.driver.ClearDestination = dest;
-    g.narration.ClearOutcome = dest;
     g.narration.ClearedOverGlass = g.incident.PuckOverGlass == 1;
 
     // The clear is told by where it ends: the situation it leads to is set before the telling,

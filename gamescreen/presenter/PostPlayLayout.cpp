@@ -147,7 +147,7 @@ PostPlayFacts PostPlayFactsOf(const engine::Game& g, const core::League* league)
         if (league != nullptr && team >= 0 && layoutAt(team) < league->Plans.size())
             f.threeManFormation[layoutAt(side)] = league->Plans[layoutAt(team)].ThreeOnThreeChoice;
     }
-    f.iced = g.narration.ClearOutcome == engine::Word::Icing;
+    f.iced = g.driver.ClearDestination == engine::Word::Icing;
     f.rush = g.flow.PlaySituation == engine::Word::Rush;
     f.zoom = g.modes.ZoomTarget != engine::Word::None;
     return f;

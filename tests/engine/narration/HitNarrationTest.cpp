@@ -165,6 +165,41 @@ TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirName
     }
 }
 
+// A big hit rewrites the hit line itself, never the "and into the bench!" a check into the boards
+// may have put after it, and keeps the sound the hit line had: rewritten into the boards (the
+// home hitter called by his nickname), the boards' only when the hit itself was a check into the
+// boards (4 in 20), else the body check's.
+TEST(DescribeHit, ABigHitRewritesTheHitLineAndKeepsItsSound) {
+    constexpr int kHits = 20000;
+    int bigIntoBoards = 0, boardsSound = 0, benchKept = 0;
+    for (int seed = 1; seed <= kHits; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        HitPlay(env, 2);
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        const int hit = HitLine(env);
+        ASSERT_GT(hit, 0);
+        EXPECT_NE(env.line(hit), "and into the bench!") << seed;
+        // The hitter is named on the hit line alone.
+        int naming = 0;
+        for (int n = 1; n <= env.lines(); ++n)
+            naming += env.line(n).find("H4") != std::string::npos ||
+                      env.line(n).find("Hammer") != std::string::npos;
+        EXPECT_EQ(naming, 1) << seed;
+        if (hit < env.lines() && env.line(hit + 1) == "and into the bench!" && env.line(hit).ends_with("!"))
+            ++benchKept;
+        if (env.line(hit) != "Hammer checks him into the boards!") continue;
+        ++bigIntoBoards;
+        EXPECT_TRUE(env.kind(hit) == 6 || env.kind(hit) == 16) << env.kind(hit);
+        boardsSound += env.kind(hit) == 16 ? 1 : 0;
+    }
+    EXPECT_GT(benchKept, 0);
+    // One hit in two hundred; binomial share of about 100: within 0.12 (three standard
+    // deviations).
+    ASSERT_GT(bigIntoBoards, 60);
+    EXPECT_NEAR(static_cast<double>(boardsSound) / bigIntoBoards, 0.2, 0.12);
+}
+
 TEST(DescribeHit, SilentForAnAnnouncedDelayedPenaltyAndNoHitOnADumpInTurnover) {
     {
         Env env;
@@ -252,33 +287,41 @@ TEST(DescribeHit, TheCarrierLineBeforeTheHit) {
         }
 }
 
-TEST(DescribeHit, HitsInjureTheCarrierOrNowAndThenTheHitter) {
-    // Durability 1 always passes its test, so a hit injures one time in five.
+TEST(DescribeHit, HitsInjureTheCarrierOrNowAndThenTheHitterButNeverOnAnIcedClear) {
+    // Durability 1 always passes its test, so a hit injures one time in five; a hit on a play
+    // whose clear was iced, as the clear or the user's entry marks the play, never does.
     constexpr int kHits = 4000;
-    int injured = 0, hitterHurt = 0;
-    for (int seed = 1; seed <= kHits; ++seed) {
-        Env env(static_cast<std::uint64_t>(seed));
-        HitPlay(env, 2);
-        env.league.Rules.LeagueRules.Injuries = 1;
-        env.league.Rules.LeagueRules.UniversalDurability = 1;
-        env.game->narration.PuckHolderName = "Vic";
-        engine::GameContext ctx = env.ctx();
-        ctx.flowNarration.DescribeHit(ctx);
-        const engine::Game& g = *env.game;
-        EXPECT_EQ(g.resolution.InjuryOnPlay, g.marks.InjuryPending);
-        if (!g.marks.InjuryPending) continue;
-        ++injured;
-        EXPECT_EQ(g.injury.HitInjurySide, g.injury.InjuredSide);
-        EXPECT_EQ(g.injury.HitInjurySlot, g.injury.InjuredSlot);
-        if (g.injury.InjuredSide == 2) {
-            ++hitterHurt;
-            EXPECT_EQ(g.injury.InjuredSlot, 4);
-        } else {
-            EXPECT_EQ(g.injury.InjuredSlot, 1);
+    for (const Word clearEnd : {Word::DefenseZone, Word::Icing}) {
+        int injured = 0, hitterHurt = 0;
+        for (int seed = 1; seed <= kHits; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            HitPlay(env, 2);
+            env.league.Rules.LeagueRules.Injuries = 1;
+            env.league.Rules.LeagueRules.UniversalDurability = 1;
+            env.game->narration.PuckHolderName = "Vic";
+            env.game->driver.ClearDestination = clearEnd;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeHit(ctx);
+            const engine::Game& g = *env.game;
+            EXPECT_EQ(g.resolution.InjuryOnPlay, g.marks.InjuryPending);
+            if (!g.marks.InjuryPending) continue;
+            ++injured;
+            EXPECT_EQ(g.injury.HitInjurySide, g.injury.InjuredSide);
+            EXPECT_EQ(g.injury.HitInjurySlot, g.injury.InjuredSlot);
+            if (g.injury.InjuredSide == 2) {
+                ++hitterHurt;
+                EXPECT_EQ(g.injury.InjuredSlot, 4);
+            } else {
+                EXPECT_EQ(g.injury.InjuredSlot, 1);
+            }
         }
+        if (clearEnd == Word::Icing) {
+            EXPECT_EQ(injured, 0);
+            continue;
+        }
+        EXPECT_NEAR(static_cast<double>(injured) / kHits, 0.2, 0.02);
+        EXPECT_NEAR(static_cast<double>(hitterHurt) / injured, 0.1, 0.03);
     }
-    EXPECT_NEAR(static_cast<double>(injured) / kHits, 0.2, 0.02);
-    EXPECT_NEAR(static_cast<double>(hitterHurt) / injured, 0.1, 0.03);
 }
 
 TEST(DescribeHit, ABigHitOrTheBenchReactingLeavesBadBloodForTheFightChance) {
