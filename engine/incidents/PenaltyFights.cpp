@@ -11,6 +11,12 @@
 
 namespace engine::incidents {
 
+bool JoinsOnLaterChances(core::Dice& dice, int sportsmanship) {
+    const bool again = sportsmanship <= dice.RollDie(9);
+    const bool wild = dice.RollDie(1000) == 1;
+    return again || wild;
+}
+
 namespace {
 
 using incidents::AppendNumber;
@@ -59,7 +65,7 @@ void brawl(GameContext& ctx) {
                 const int s = PlayerAt(g, side, slot).SportsmanshipRating;
                 bool joins = s <= dice.RollDie(9);
                 if (!joins && g.penalty.BrawlJoinCount[1] > 0 && g.penalty.BrawlJoinCount[2] > 0)
-                    joins = s <= dice.RollDie(9) || dice.RollDie(1000) == 1;
+                    joins = JoinsOnLaterChances(dice, s);
                 if (!joins) continue;
                 g.penalty.BrawlJoinCount[side] += 1;
                 g.penalty.BrawlJoined[side][slot] = 1;

@@ -8,5 +8,9 @@ namespace engine::incidents {
 void addFightMajors(Game& g, int side, int slot, int kind, int count);
 void fightMisconducts(GameContext& ctx, int side, int pos, int slot);
 void fightIncident(GameContext& ctx);
+// A bench player's later chances of joining a brawl both sides have joined already: his
+// `sportsmanship` against a d9, or a d1000 of 1. One test: both dice are rolled whatever the
+// first gives.
+bool JoinsOnLaterChances(core::Dice& dice, int sportsmanship);
 
 }  // namespace engine::incidents

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Fights.h"
 #include "engine/incidents/IncidentRules.h"
+#include "engine/incidents/PenaltyFights.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -176,6 +179,25 @@ TEST(Fights, MomentumStaysWithinItsLimitsHoweverManyFightsOneSideWins) {
         engine::ResolveFight(f.ctx);
         ASSERT_GE(g.flow.Momentum, -0.5);
         ASSERT_LE(g.flow.Momentum, 0.5);
+    }
+}
+
+// A bench player's later chances of joining a brawl are one test of two dice: both are rolled
+// whichever comes up, and he joins on his sportsmanship against the d9 or on a d1000 of 1.
+TEST(Fights, ABrawlJoinersLaterChancesRollBothTheirDice) {
+    constexpr int kTries = 20000;
+    for (const int sportsmanship : {0, 5, 10}) {
+        core::Dice dice(static_cast<std::uint64_t>(77 + sportsmanship));
+        int joined = 0;
+        for (int i = 0; i < kTries; ++i) {
+            const core::Dice before = dice;
+            joined += engine::incidents::JoinsOnLaterChances(dice, sportsmanship) ? 1 : 0;
+            ASSERT_EQ(pelvane::test::DrawsBetween(before, dice, 4), 2) << sportsmanship;
+        }
+        const double p9 = std::max(0, 10 - std::max(sportsmanship, 1)) / 9.0;
+        const double expected = p9 + (1 - p9) / 1000;
+        // Binomial, 20,000 tries: within 0.012 (at least three standard deviations).
+        EXPECT_NEAR(joined / static_cast<double>(kTries), expected, 0.012) << sportsmanship;
     }
 }
 
