@@ -411,7 +411,9 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
 
     bool& badAngle = g.driver.BadAngleShot;
     if (nar.ShotChancePercent < 2 * record.ScoringInRating) {
-        badAngle = ctx.dice.RollDie(15) == 1;
+        // A rebound shot told in the same step keeps the first shot's bad angle unless its roll
+        // gives one; the other test starts afresh.
+        if (ctx.dice.RollDie(15) == 1) badAngle = true;
     } else {
         badAngle = ctx.dice.RollDie(40) == 1;
     }

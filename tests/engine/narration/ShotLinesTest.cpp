@@ -126,11 +126,16 @@ TEST(DescribeShot, TickerFollowsTheChanceExceptForBadAnglesAndRebounds) {
 
 TEST(DescribeShot, BadAnglesComeMoreOftenAfterALowChanceShot) {
     // Below twice the shooter's scoring rating, the previous shot's chance makes a bad angle 1 in
-    // 15, otherwise 1 in 40; never from behind the net.
+    // 15, otherwise 1 in 40; never from behind the net. A shot told after a bad-angle shot of the
+    // same step (its rebound) keeps the bad angle on the first test, and starts afresh on the
+    // other.
     const struct {
         int previousPercent, shotZone;
+        bool badAngleBefore;
         double share;
-    } cases[] = {{0, 0, 1.0 / 15}, {9, 0, 1.0 / 15}, {10, 0, 1.0 / 40}, {50, 0, 1.0 / 40}, {0, 1, 0}};
+    } cases[] = {{0, 0, false, 1.0 / 15},  {9, 0, false, 1.0 / 15}, {10, 0, false, 1.0 / 40},
+                 {50, 0, false, 1.0 / 40}, {0, 1, false, 0},        {9, 0, true, 1},
+                 {10, 0, true, 1.0 / 40},  {0, 1, true, 0}};
     constexpr int kSeeds = 3000;
     for (const auto& c : cases) {
         int badAngles = 0;
@@ -139,11 +144,13 @@ TEST(DescribeShot, BadAnglesComeMoreOftenAfterALowChanceShot) {
             ShotSetUp(env, 4);  // scoring rating 5
             env.game->narration.ShotChancePercent = c.previousPercent;
             env.game->marks.ShotZone = c.shotZone;
+            env.game->driver.BadAngleShot = c.badAngleBefore;
             engine::GameContext ctx = env.ctx();
             ctx.shotNarration.DescribeShot(ctx);
             badAngles += env.game->driver.BadAngleShot ? 1 : 0;
         }
-        EXPECT_NEAR(static_cast<double>(badAngles) / kSeeds, c.share, 0.015) << c.previousPercent;
+        EXPECT_NEAR(static_cast<double>(badAngles) / kSeeds, c.share, 0.015)
+            << c.previousPercent << (c.badAngleBefore ? " after a bad angle" : "");
     }
 }
 
