@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/driver/OutcomeWeights.h"
+#include "engine/game/GoalAnnouncement.h"
 #include "engine/game/OnIce.h"
 #include "platform/Numbers.h"
 
@@ -54,12 +55,9 @@ void restEveryone(Game& g) {
 
 // The number part of a spoken goalie name: "  number 31 , " or nothing.
 void appendNumber(std::string& text, const std::string& uniform) {
-    const std::string_view number = bookkeepingTrimmed(uniform);
-    if (number.empty()) return;
-    const bool shown = platform::LeadingNumber(std::string(number)) > 0 || number == "00" || number == "0";
-    if (!shown) return;
+    if (!NumberIsSaid(uniform)) return;
     text += "  number ";
-    text += number;
+    text += bookkeepingTrimmed(uniform);
     text += " , ";
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game/GoalAnnouncement.h"
 #include "engine/incidents/IncidentRules.h"
 #include "engine/resolution/BranchSupport.h"
 
@@ -37,17 +38,7 @@ void appendFullName(std::string& out, const core::PlayerRecord& p) {
 
 // The sweater-number part of an announcement: "  number 7 , ", or nothing.
 void appendNumberPart(std::string& out, const core::PlayerRecord& p) {
-    const std::string_view n = Trimmed(p.UniformNumber);
-    if (n.empty()) return;
-    int value = 0;
-    for (char c : n) {
-        if (c < '0' || c > '9') {
-            value = 0;
-            break;
-        }
-        value = value * 10 + (c - '0');
-    }
-    if (value > 0 || n == "0" || n == "00") out.append("  number ").append(n).append(" , ");
+    if (NumberIsSaid(p.UniformNumber)) out.append("  number ").append(Trimmed(p.UniformNumber)).append(" , ");
 }
 
 std::string_view teamName(const GameContext& ctx, int side) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/game/GameContext.h"
+#include "engine/game/GoalAnnouncement.h"
 #include "engine/game/OnIce.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/resolution/BranchSupport.h"
@@ -94,11 +95,9 @@ void GiveRoughing(GameContext& ctx, int side, int minutes, bool bothSides, int s
     spoken += ' ';
     spoken += narration::TeamName(ctx, side);
     spoken += " penalty to ";
-    const std::string_view number = Trim(p.UniformNumber);
-    if (!number.empty() &&
-        (platform::LeadingNumber(std::string(number)) > 0 || number == "00" || number == "0")) {
+    if (NumberIsSaid(p.UniformNumber)) {
         spoken += "  number ";
-        spoken += number;
+        spoken += Trim(p.UniformNumber);
         spoken += " , ";
     }
     spoken += Trim(p.FirstName);

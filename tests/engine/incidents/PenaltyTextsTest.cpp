@@ -45,7 +45,7 @@ engine::Game& penaltyOnNamedDefender(DriverFixture& f, const char* number) {
     return g;
 }
 
-TEST(PenaltyTexts, TheAnnouncementNamesTheSweaterNumberOnlyWhenItReadsAsOne) {
+TEST(PenaltyTexts, TheAnnouncementNamesTheSweaterNumberWhenItBeginsWithOne) {
     const struct {
         const char* number;
         const char* part;
@@ -58,7 +58,7 @@ TEST(PenaltyTexts, TheAnnouncementNamesTheSweaterNumberOnlyWhenItReadsAsOne) {
         {"   ", ""},
         {"000", ""},
         {"-4", ""},
-        {"9A", ""},
+        {"9A", "  number 9A , "},
     };
     for (const auto& c : cases) {
         DriverFixture f;
