@@ -111,7 +111,7 @@ bool someoneFought(const engine::Game& g) { return g.incidentTotals.GameFightCou
 // The fights the game had before it was closed go with the rest into the session's tally of the
 // games' events, as the game played straight through adds them.
 TEST(ResumedAfterAFight, AddsTheGamesFightsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(45, someoneFought);
+    const PlayedSeed played = playedAndResumed(51, someoneFought);
     const core::GameEventTally& straight = played.straight.events;
     const core::GameEventTally& resumed = played.resumed[0].events;
     ASSERT_GE(straight.Fights, 1) << "the game had no fight";
