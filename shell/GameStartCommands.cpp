@@ -190,10 +190,13 @@ void startExhibition(GameStartContext& ctx, int scenario) {
     g.start.ScenarioGame = 0;
 }
 
-// Unscheduled league and playoff games; the chooser's game (if any) sees them through.
+// Unscheduled league and playoff games; the chooser's game (if any) sees them through. The
+// game starts afresh, as an exhibition does: the set-up window after the chooser must not read
+// the clock or the first play of the game played before.
 void startUnscheduled(GameStartContext& ctx, bool playoff) {
     StartFlagGuard guard(ctx);
     engine::Game& g = *ctx.state.game;
+    PrepareGame(ctx);
     ctx.state.SetGameInProgress(true);
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = playoff;

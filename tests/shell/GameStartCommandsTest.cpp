@@ -41,6 +41,7 @@ struct SeenFlags {
     bool GameInProgress = false, NewsRefresh = true;
     core::PerSide<std::string> SideControl;
     int AutoplayFromMenu = -1;
+    bool FirstPlayRun = true, GameOver = true;  // what the game before left, as the chooser opens
 };
 
 // Windows answering from the test: each records the flags it sees and returns what it is told.
@@ -68,7 +69,9 @@ public:
                 g.Sides.GameInProgress,
                 ctx->state.NewsRefresh,
                 g.Sides.SideControl,
-                ctx->flags.AutoplayFromMenu};
+                ctx->flags.AutoplayFromMenu,
+                g.Sides.FirstPlayRun,
+                g.flow.GameOver};
     }
     shell::WindowOutcome ShowTeamChooser() override {
         seen.push_back(look());
@@ -166,9 +169,15 @@ TEST_F(GameStartTest, TeamChooserStartsSetTheirFlagsInOrderForTheChooser) {
     };
     for (const auto& c : cases) {
         windows.seen.clear();
+        // A game played to its end before: the set-up window after the chooser must see a game
+        // not yet begun.
+        game().Sides.FirstPlayRun = true;
+        game().flow.GameOver = true;
         c.command(*ctx);
         ASSERT_EQ(windows.seen.size(), 1u) << c.caption;
         const SeenFlags& s = windows.seen[0];
+        EXPECT_FALSE(s.FirstPlayRun) << c.caption;
+        EXPECT_FALSE(s.GameOver) << c.caption;
         EXPECT_EQ(s.ScenarioGame, c.scenario) << c.caption;
         EXPECT_EQ(s.GameKind, c.kind) << c.caption;
         EXPECT_EQ(s.PlayoffGame, c.playoff) << c.caption;
