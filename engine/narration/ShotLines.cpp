@@ -590,12 +590,7 @@ void Deflect(GameContext& ctx) {
         const std::string_view words = Trim(PhraseLowVariant(ctx, kDeflectsTo));
         Set(Line(ctx, OpenLine(ctx)), words, " ", g.ice.ActingPlayerName);
     }
-    nar.DeflectionNarrated = true;
-    const int n = OpenLine(ctx, off);
-    if (ctx.dice.RollDie(10) <= 4)
-        Set(Line(ctx, n), g.ice.ActingPlayerName, " ", Phrase(ctx, kWithTheDeflection));
-    else
-        Set(Line(ctx, n), Phrase(ctx, kRedirectedBy), " ", g.ice.ActingPlayerName);
+    ctx.shotNarration.DescribeDeflection(ctx);
     LogDeflection(ctx);
 }
 
@@ -667,6 +662,16 @@ void narration::CrowdReaction(GameContext& ctx) {
 }
 void narration::TagLineKind(GameContext& ctx, int n, int kind) {
     if (n >= 0 && n <= kPbpLineCapacity) ctx.game.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kind;
+}
+
+void ShotNarration::DescribeDeflection(GameContext& ctx) {
+    Game& g = ctx.game;
+    g.narration.DeflectionNarrated = true;
+    const int n = OpenLine(ctx, g.flow.PuckSide);
+    if (ctx.dice.RollDie(10) <= 4)
+        Set(Line(ctx, n), g.ice.ActingPlayerName, " ", Phrase(ctx, kWithTheDeflection));
+    else
+        Set(Line(ctx, n), Phrase(ctx, kRedirectedBy), " ", g.ice.ActingPlayerName);
 }
 
 void ShotNarration::DescribeShot(GameContext& ctx) {

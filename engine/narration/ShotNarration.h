@@ -13,6 +13,8 @@ public:
 
     virtual void DescribeShotSetup(GameContext& ctx);
     virtual void DescribeShot(GameContext& ctx);
+    // The deflector's line of the deflection DescribeShot decided; called by DescribeShot.
+    virtual void DescribeDeflection(GameContext& ctx);
     virtual void DescribeBlockedShot(GameContext&);
     virtual void DescribeGoal(GameContext&);
     virtual void DescribeGoalRemark(GameContext& ctx);

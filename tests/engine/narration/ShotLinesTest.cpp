@@ -276,6 +276,15 @@ void ScreenSetUp(Env& env) {
     env.league.Teams[1].SeasonYear = 2000;
 }
 
+// The deflector's line is DescribeDeflection's, which a front end may replace.
+struct DeflectionCount : engine::ShotNarration {
+    int calls = 0;
+    void DescribeDeflection(engine::GameContext& ctx) override {
+        ++calls;
+        engine::ShotNarration::DescribeDeflection(ctx);
+    }
+};
+
 TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
     // Chance: (0 x 0.2 + 1) x 8 / 2 x 5.4 = 21.6, x 1.3 x 1.25 = 35.1 in 100: rolls 1 to 35.
     constexpr int kShots = 4000;
@@ -284,10 +293,14 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
     int saves = 0;
     for (int seed = 1; seed <= kShots; ++seed) {
         Env env(static_cast<std::uint64_t>(seed));
+        DeflectionCount narration;
+        env.services.shotNarration = &narration;
         ScreenSetUp(env);
         engine::Game& g = *env.game;
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeShot(ctx);
+        EXPECT_EQ(narration.calls, g.narration.Deflections);
+        EXPECT_EQ(g.narration.DeflectionNarrated, g.narration.Deflections == 1);
         if (g.narration.Deflections == 0) {
             EXPECT_EQ(g.ice.ActingSlot, 1);
             continue;
