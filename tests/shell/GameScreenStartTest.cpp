@@ -474,7 +474,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
 }
 
 TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
-    SampleSession s(777);
+    SampleSession s(778);  // a game decided before a shootout, so the engine score is the final
     const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
     platform::qt::ScopedScriptedDialogs dialogs;
     const Played p = playFromTheStartPath(s, shell::LEAGUEGAME);
