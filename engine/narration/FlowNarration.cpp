@@ -269,6 +269,9 @@ void FlowNarration::DescribeGameSituation(GameContext& ctx) {
 void FlowNarration::DescribePeriodEnd(GameContext& ctx) {
     Game& g = ctx.game;
     NarrationState& nar = g.narration;
+    // The units last sent out belong to the period that ends; the next begins with none.
+    g.units.LastForwardUnit = {};
+    g.units.LastDefenceUnit = {};
     const int summary = OpenSummaryLine(ctx);
     std::string& sum = SummaryLine(ctx, summary);
     const int period = g.clock.CurrentPeriod;

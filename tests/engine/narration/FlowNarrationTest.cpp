@@ -243,8 +243,13 @@ TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
         g.score.SideScores = {0, c.visitorGoals, c.homeGoals};
         g.Sides.PlayoffGame = c.playoff;
         env.league.Rules.LeagueRules.OvertimeLength = static_cast<std::uint8_t>(c.overtimeUnits);
+        g.units.LastForwardUnit = {0, 2, 3};
+        g.units.LastDefenceUnit = {0, 1, 2};
         engine::GameContext ctx = env.ctx();
         ctx.flowNarration.DescribePeriodEnd(ctx);
+        // The units last sent out are forgotten when the period's end is told.
+        EXPECT_EQ(g.units.LastForwardUnit, (core::PerSide<int>{}));
+        EXPECT_EQ(g.units.LastDefenceUnit, (core::PerSide<int>{}));
         EXPECT_EQ(env.summary(1), c.summary);
         ASSERT_EQ(env.lines(), 1);
         if (c.period >= 3) {
