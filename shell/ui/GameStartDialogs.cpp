@@ -159,6 +159,17 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
 
 QString fromRecord(const std::string& text) { return platform::qt::fromRecordText(text); }
 
+// An exhibition is not posted, but its end names and speaks its stars as any game's does: the
+// clock it plays by picks them and posts nothing.
+class StarsOnlyClock final : public engine::ClockService {
+public:
+    explicit StarsOnlyClock(season::PostingClockService& stars) : stars_(stars) {}
+    void PickThreeStars(engine::GameContext& ctx) override { stars_.PickThreeStars(ctx); }
+
+private:
+    season::PostingClockService& stars_;
+};
+
 }  // namespace
 
 // A save that fails is told, and the switch holds for this run.
@@ -460,6 +471,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         posting.SetGameFacts(std::move(facts));
         services.clock = &posting;
     }
+    StarsOnlyClock exhibitionClock(posting);
+    if (!league && !joined) services.clock = &exhibitionClock;
     WindowOutcome outcome = WindowOutcome::Closed;
     std::vector<std::string> keptFiles;  // the stored games this game was kept as
     if (!league && g.Sides.ResumePending && !context_.flags.BoxFileName.empty())
@@ -518,8 +531,6 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         QObject::connect(&game, &gamescreen::ui::CoachedGame::finished, &window,
                          [this, &session, &game, &g, &window, &posting, league, joined] {
                              if (!g.flow.GameOver) return;
-                             // An exhibition is not posted, but its stars are named all the same.
-                             if (!league && !joined) posting.PickThreeStars(game.context());
                              if (session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
                                  ShowGameBoxScore(session, game.context(), game.gameOver(), &window,
                                                   league ? &posting.LastOutcome() : nullptr);

@@ -45,8 +45,6 @@ WindowOutcome GameStartDialogs::playWithoutScreen(engine::Game& g, engine::PlayS
         Notes({"The game stopped before its end."});
         return WindowOutcome::Closed;
     }
-    // An exhibition is not posted, but its stars are named all the same.
-    if (!league) posting.PickThreeStars(ctx);
     if (program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
         ShowGameBoxScore(session, ctx, true, parent_, league ? &posting.LastOutcome() : nullptr);
     } else {

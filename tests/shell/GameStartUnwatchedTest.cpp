@@ -140,6 +140,9 @@ TEST_F(GameStartUnwatchedTest, AnUnwatchedComputerExhibitionIsPlayedWithoutTheSc
         EXPECT_EQ(s.doneScore[1], std::to_string(s.homeGoals));
     }
     EXPECT_FALSE(s.doneFirstStar.empty()) << "an exhibition names its stars";
+    // And the narrator speaks them at the end, as in any game.
+    const std::string& spoken = g.narration.SpokenScoreSummary;
+    EXPECT_NE(spoken.find(" The stars of the game,  first star, "), std::string::npos) << spoken;
     for (const auto& m : messages.shown) ADD_FAILURE() << m.text.toStdString();
     EXPECT_FALSE(g.Sides.GameInProgress);
     EXPECT_EQ(g.modes.FastMode, 0) << "the next game's screen draws again";
