@@ -68,6 +68,12 @@ std::optional<std::string> CoachPlanFault(const GamePlanRecord& plan) {
     return std::nullopt;
 }
 
+void HoldLineRotation(GamePlanRecord& plan) {
+    if (plan.RotateLines < 2) return;
+    plan.RotateLines = 1;
+    plan.FillFromDepth = 0;
+}
+
 CoachPlanFit CheckCoachPlanTeam(int planTeam, const GamePlans& plans, int expectedTeam) {
     if (expectedTeam > 0 && planTeam != expectedTeam) return CoachPlanFit::WrongTeam;
     if (planTeam < 1 || planTeam > kMaxTeams || static_cast<std::size_t>(planTeam) >= plans.size())

@@ -33,6 +33,10 @@ enum class CoachPlanFit {
 // 1 to 7"). nullopt for a plan they take as it is.
 std::optional<std::string> CoachPlanFault(const GamePlanRecord& plan);
 
+// The plan's line rotation as every team load leaves it: a rotation kept as any other non-zero
+// byte (the strategy window keeps a selected option as 255) is 1, with no filling from depth.
+void HoldLineRotation(GamePlanRecord& plan);
+
 // Whether a plan naming `planTeam` may replace a plan of `plans`: for `expectedTeam` (above 0),
 // only that team's plan; for 0, the plan of whichever team of the league it names.
 CoachPlanFit CheckCoachPlanTeam(int planTeam, const GamePlans& plans, int expectedTeam);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/records/CoachPlan.h"
 #include "core/records/TeamFiles.h"
 #include "core/settings/ArenaSounds.h"
 #include "core/teamload/ComputerGM.h"
@@ -415,10 +416,7 @@ void RepairGamePlanFirstGroup(TeamLoad& load) {
         plan.RotateLines = 1;
         plan.FillFromDepth = 0;
     }
-    if (plan.RotateLines >= 2) {
-        plan.RotateLines = 1;
-        plan.FillFromDepth = 0;
-    }
+    HoldLineRotation(plan);
     if (plan.DateTableMarker != 99) {
         plan.DateTableMarker = 99;
         plan.SpareDateTable.fill(0);

@@ -259,8 +259,11 @@ void NetClientGame::SendClientCoach() {
     const int cs = session_.NetClientSide;
     if (cs != 1 && cs != 2) return;
     const auto team = static_cast<std::size_t>(game_->Sides.SideTeam[cs]);
-    // The plan names its team, as a plan file does: the host takes it only for this team.
-    session_.Send(NetKind::ClientCoach, core::CoachPlanImage(league_.Plans[team], static_cast<int>(team)));
+    // The plan names its team, as a plan file does: the host takes it only for this team, and
+    // only as a load of it would leave it (the strategy window keeps its rotation as 255).
+    core::GamePlanRecord plan = league_.Plans[team];
+    core::HoldLineRotation(plan);
+    session_.Send(NetKind::ClientCoach, core::CoachPlanImage(plan, static_cast<int>(team)));
 }
 
 void NetClientGame::SendGoalieSub(int slot) {

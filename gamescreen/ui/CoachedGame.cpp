@@ -116,7 +116,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         if (stepping_ || over_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
         auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
         pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;
-        resumeAmbience();
+        ambience_->resume();
     });
     window_.analysisSource = [this](bool tabShown, bool wide) {
         return BuildPlayAnalysis(ctx_, tabShown, wide);
@@ -128,7 +128,8 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                                                 platform::qt::fromRecordText(text).replace('\r', '\n'),
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
-    attachAmbience();
+    ambience_ =
+        std::make_unique<CrowdAmbience>(window_, ctx_.game, [this] { return presenter_.Presenting(); });
     fatigueAlert_ = std::make_unique<FatigueAlert>(
         window_, ctx_.game, [this] { return ctx_.setup != nullptr ? ctx_.setup->FatigueAlert : 0; },
         [this] { return presenting(); });
@@ -142,9 +143,8 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                              (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
         media_->PlateTick(window_.isVisible() && !covered);
     });
-    // Closing the window silences every player.
+    // Closing the window silences every player (the ambience's own connection stops its timer).
     connect(&window_, &GameWindow::closed, this, [this] {
-        ambienceTimer_.stop();
         plateTimer_.stop();
         if (media_ != nullptr) media_->ScreenClosed();
     });
@@ -176,7 +176,7 @@ void CoachedGame::start() {
     // open).
     refresh(false);
     if (media_ != nullptr) {
-        if (!ambienceTimer_.isActive() && media_->ScreenActivated(ctx_.game)) ambienceTimer_.start();
+        ambience_->screenActivated();
         plateTimer_.start();
     }
     schedule();
@@ -567,22 +567,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
 void CoachedGame::optionSwitched(int item) {
     // Sounds switched off fall silent at once and the ambience timer runs on, silencing them at
     // each tick; switched on, the crowd starts and the timer runs.
-    if (item == 2 && media_ != nullptr && ctx_.setup != nullptr) {
-        const bool on = ctx_.setup->SoundOn == 1;
-        const bool runs = media_->SoundSwitched(ctx_.game, on);
-        if (on && runs)
-            ambienceTimer_.start();
-        else if (on)
-            ambienceTimer_.stop();
-    }
+    if (item == 2 && ctx_.setup != nullptr) ambience_->soundSwitched(ctx_.setup->SoundOn == 1);
     // The set-up window's OK starts the crowd afresh, or silences it with the crowd or the
     // sounds turned off there.
-    if (item == 8 && media_ != nullptr) {
-        if (media_->SetUpTaken(ctx_.game))
-            ambienceTimer_.start();
-        else
-            ambienceTimer_.stop();
-    }
+    if (item == 8) ambience_->setUpTaken();
     window_.RefreshGameScreen(ctx_.game);
     // The set-up window may have handed the side the loop rests for to the computer, or a held
     // computer game to a user: the loop asks again, and the computer coach decides from here. A
@@ -683,7 +671,7 @@ engine::CommandResult CoachedGame::setStrategy(StrategySlider slider, int value)
     int stored = value;
     const engine::CommandResult result = coach_.SetStrategy(slider, value, stored);
     (void)stored;
-    if (result == engine::CommandResult::Done && slider == StrategySlider::OffenseSystem) resumeAmbience();
+    if (result == engine::CommandResult::Done && slider == StrategySlider::OffenseSystem) ambience_->resume();
     // The slider shows what is stored: a snapped forecheck, or the old value of a refused move.
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     return result;
@@ -725,7 +713,7 @@ engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
     const engine::CommandResult result = coach_.ChooseShootoutShooter(slot);
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
-    if (result == engine::CommandResult::Done) resumeAmbience();
+    if (result == engine::CommandResult::Done) ambience_->resume();
     return result;
 }
 

@@ -20,6 +20,7 @@
 #include "gamescreen/presenter/PlayPresenter.h"
 #include "gamescreen/presenter/PlaySceneRuns.h"
 #include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/ui/CrowdAmbience.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
 #include "gamescreen/ui/TimeoutPress.h"
 #include "gamescreen/video/ShotVideoMedia.h"
@@ -51,14 +52,17 @@ public:
     static constexpr int kWatchedPassMs = 1500;
 
     // The sound and speech of the game (may stay unset: the game is silent). Set before start().
-    void setMedia(GameMedia* media) { media_ = media; }
+    void setMedia(GameMedia* media) {
+        media_ = media;
+        ambience_->setMedia(media);
+    }
 
     // Draws the game and lets the loop run; the crowd ambience starts with the window and the
     // lineups are spoken before the opening faceoff.
     void start();
     // The window's ambience timer (every 20 s): the quiet crowd and the stadium loop go on.
-    void onAmbienceTimerTimeout();
-    bool ambienceRunning() const { return ambienceTimer_.isActive(); }
+    void onAmbienceTimerTimeout() { ambience_->tick(); }
+    bool ambienceRunning() const { return ambience_->running(); }
 
     // The handlers of the window's clicks and keys (also for tests): what the guard said.
     engine::CommandResult click(PlayCallPanelKind panel, int option);
@@ -173,12 +177,6 @@ signals:
     void finished();
 
 private:
-    // The ambience timer, stopped while the user chooses from a coaching list
-    // (CoachedGameAmbience.cpp).
-    void attachAmbience();
-    // A list chosen from: the crowd comes back if its loop ended meanwhile, and its timer runs
-    // again with the sounds and the crowd on.
-    void resumeAmbience();
     // A watched computer game waits for "Start", or for "Continue" after the user paused it;
     // true while the loop rests there. Otherwise "Pause" stands on the rink while it plays.
     bool watchedGameHolds();
@@ -274,7 +272,7 @@ private:
     GameCoach coach_;
     QTimer timer_;
     GameMedia* media_ = nullptr;
-    QTimer ambienceTimer_;
+    std::unique_ptr<CrowdAmbience> ambience_;
     QTimer plateTimer_;  // a goal song plays its length, then stops
     int interval_ = 400;
     int watchedPassMs_ = kWatchedPassMs;

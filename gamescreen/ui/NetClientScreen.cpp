@@ -15,6 +15,8 @@
 #include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/panels/OnIceRatingsNow.h"
 #include "gamescreen/presenter/PlaySummary.h"
+#include "gamescreen/ui/CrowdAmbience.h"
+#include "gamescreen/ui/FatigueAlert.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/LineupFault.h"
@@ -43,6 +45,8 @@ NetClientScreen::NetClientScreen(NetClientGame& client, NetSession& session, con
 
 NetClientScreen::~NetClientScreen() {
     linesClicks_.reset();
+    fatigueAlert_.reset();
+    ambience_.reset();
     client_.playBoxArrived = nullptr;
     client_.updateArrived = nullptr;
     client_.presentPlay = nullptr;
@@ -61,12 +65,26 @@ void NetClientScreen::say(const std::string& text) {
         platform::qt::dialogs().message(window_.get(), platform::qt::fromRecordText(text), "Pelvane Hockey");
 }
 
+void NetClientScreen::setMedia(GameMedia* media) {
+    media_ = media;
+    if (ambience_) ambience_->setMedia(media);
+}
+
 void NetClientScreen::open() {
     if (!window_) {
         window_ = std::make_unique<GameWindow>(
             ScreenSources{client_.netLeague(), setup_, &words_, &monthNames_, {}, {}, nullptr});
         window_->setWindowTitle("Pelvane Hockey - Network Game");
         GameWindow* w = window_.get();
+        if (windowMade) windowMade(*w);
+        attachMenus(*w);
+        // The rink's alert and the crowd follow the game as this machine holds it, as on one
+        // machine; neither changes anything while a play of the host's is being shown.
+        const auto presenting = [this] { return presenter_.Presenting(); };
+        fatigueAlert_ = std::make_unique<FatigueAlert>(
+            *w, client_.game(), [this] { return setup_ != nullptr ? setup_->FatigueAlert : 0; }, presenting);
+        ambience_ = std::make_unique<CrowdAmbience>(*w, client_.game(), presenting);
+        ambience_->setMedia(media_);
         connect(w, &GameWindow::playCallClicked, this,
                 [this](PlayCallPanelKind panel, int option) { click(panel, option); });
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
@@ -77,6 +95,7 @@ void NetClientScreen::open() {
             if (item == 7) boxScoreNow();
             if (item == 9 && window_) window_->ReplayLastShot();
             if (item >= 0 && item <= 3) optionSwitched(item);
+            if (item == 4 || item == 5 || item == 8) optionWindow(item);
         });
         // The shooter picked from the list goes to the host as the call's acting player.
         connect(w, &GameWindow::shootoutShooterChosen, this, [this](int slot) {
@@ -135,7 +154,10 @@ void NetClientScreen::open() {
     // The host's side is the host's to change: its places open nothing here. Each game of the
     // session may give this machine the other side.
     linesClicks_->ownSide = session_.NetClientSide;
-    if (!window_->isVisible()) window_->show();
+    if (!window_->isVisible()) {
+        window_->show();
+        ambience_->screenActivated();
+    }
 }
 
 bool NetClientScreen::ourTurn() const {
@@ -155,13 +177,8 @@ void NetClientScreen::playBoxArrived() {
     const int cs = session_.NetClientSide;
     if (core::IsGameSide(cs)) engine::PickUnitForManpower(client_.context(), cs);
     // The ratings grids rate the units on the ice now from the players the host sent, as the
-    // host's grids do; the coach's line and the line comparison keep the ratings the host's engine
-    // gave them.
-    const auto offense = g.marks.UnitOffenseRating;
-    const auto defense = g.marks.UnitDefenseRating;
-    client_.context().participants.ComputeOnIceRatings(client_.context());
-    g.marks.UnitOffenseRating = offense;
-    g.marks.UnitDefenseRating = defense;
+    // host's grids do.
+    rateOnIce();
     // The rink shows the markers where the host's window shows them, not where this one's dice would.
     window_->ShowRinkPlaces(g, {client_.MarkerX, client_.MarkerY});
     window_->RefreshGameScreen(g);
@@ -392,7 +409,7 @@ void NetClientScreen::optionSwitched(int item) {
     // The switches are this machine's own preferences: its window and its sounds follow them.
     if (!toggleOption || !window_ || !toggleOption(item)) return;
     const engine::Game& g = client_.game();
-    if (item == 2 && media_ != nullptr && setup_ != nullptr) media_->SoundSwitched(g, setup_->SoundOn == 1);
+    if (item == 2 && setup_ != nullptr) ambience_->soundSwitched(setup_->SoundOn == 1);
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, ourTurn());
 }

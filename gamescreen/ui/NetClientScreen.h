@@ -24,6 +24,8 @@
 
 namespace gamescreen::ui {
 
+class CrowdAmbience;
+class FatigueAlert;
 class GameWindow;
 class NetChatPanel;
 
@@ -72,12 +74,32 @@ public:
     // 1 the shot video, 2 the sound effects, 3 the narrator); true when it was switched. Unset:
     // the switches do nothing on the client.
     std::function<bool(int item)> toggleOption;
+    // The windows of the menus and commands (NetClientMenus.cpp), each over the client's own copy
+    // of the game, modally; unset, the entry opens nothing. The window's guard has let them
+    // through: this machine decides and no watched game's button stands on the rink.
+    // Options item 4 "Strategy" and the "Strategy" command (the side with the puck), 5 "Edit
+    // Narrator Translations", 8 "Setup"; true when the window opened. What the strategy changes
+    // goes to the host with the next call.
+    std::function<bool(int item)> openOptionWindow;
+    // Rosters > "Home" and "Visitor", and a click on this machine's team name: the side's roster.
+    std::function<void(int side)> showRoster;
+    // Reports > "Play-By-Play" and "PBP" (false), Reports > "Summary" (true): the game's report
+    // as this machine holds it.
+    std::function<void(bool wholePlayByPlay)> showGameReport;
+    // Help's "Manual" (1) and "Strategy Guide" (2).
+    std::function<void(int item)> showHelp;
+    // The window as it is made, before it first shows: what it keeps of the program (its one-time
+    // tips as preferences). Unset: the tips are not told.
+    std::function<void(GameWindow&)> windowMade;
     // Hears the chat texts that arrive (given to the chat panel when it is made).
     std::function<void(const std::string&)> speakChat;
     // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
     std::function<void(QDialog&)> modalHook;
-    // The sounds and speech of the shown plays (null: silent).
-    void setMedia(GameMedia* media) { media_ = media; }
+    // The sounds and speech of the shown plays and the crowd under them (null: silent).
+    void setMedia(GameMedia* media);
+    // The rink's fatigue alert and the crowd ambience's timer (null until the window opens).
+    FatigueAlert* fatigueAlert() { return fatigueAlert_.get(); }
+    CrowdAmbience* ambience() { return ambience_.get(); }
     // How the presentation stands for a step's pause and waits for this user (the click to
     // shoot); both yield to the program's events unless set.
     std::function<void(int ms)> pauseHook;
@@ -111,6 +133,13 @@ private:
     void boxScoreAtEnd();
     void boxScoreNow();
     void optionSwitched(int item);
+    // The menus' and commands' windows (NetClientMenus.cpp).
+    void attachMenus(GameWindow& w);
+    void optionWindow(int item);
+    void roster(int side, bool rerated);
+    // The ratings grids rate the units on the ice from the players as this machine holds them;
+    // the coach's line and the line comparison keep the ratings the host's engine gave them.
+    void rateOnIce();
     void open();
     void say(const std::string& text);
     bool closeRequested();
@@ -122,6 +151,8 @@ private:
     core::SeasonMonthNameList monthNames_{};
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<LinesFrameClicks> linesClicks_;
+    std::unique_ptr<FatigueAlert> fatigueAlert_;
+    std::unique_ptr<CrowdAmbience> ambience_;
     NetChatPanel* chat_ = nullptr;
     bool sent_ = false;  // a call went or a play came: no call goes until the next decision point
     // An update has come whose play is still to be shown: the board keeps what it showed.

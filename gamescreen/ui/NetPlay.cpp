@@ -261,11 +261,7 @@ void NetPlay::makeSession(NetRole role) {
         clientScreen_->speakChat = [this](const std::string& text) {
             if (speakChat) speakChat(text);
         };
-        clientScreen_->quickSub = [this](int side, int position) {
-            if (clientQuickSub) clientQuickSub(*clientGame_, clientScreen_->window(), side, position);
-        };
-        if (clientBoxReport) clientScreen_->showBoxReport = clientBoxReport;
-        if (clientToggleOption) clientScreen_->toggleOption = clientToggleOption;
+        if (clientScreenMade) clientScreenMade(*clientGame_, *clientScreen_, clientVoice_.get());
     }
 }
 

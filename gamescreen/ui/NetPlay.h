@@ -144,16 +144,12 @@ public:
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;
-    // Opens the quick substitution for on-ice `position` of `side` over the client's copy of the
-    // game and its teams, modally, in front of `parent` (the client's game window). Unset: the
-    // client's "Goalie", rink markers and on-ice cells open nothing.
-    std::function<void(NetClientGame& client, QWidget* parent, int side, int position)> clientQuickSub;
-    // Shows the client's box score at a network game's end as a box score report (the lines of
-    // "PVN.txt"); unset: the client is told the game's end.
-    std::function<void(QWidget* parent, const std::vector<std::string>& lines)> clientBoxReport;
-    // Toggles and saves the preference behind the client window's Options switch `item` (0 to
-    // 3); true when it was switched. Unset: the client's switches do nothing.
-    std::function<bool(int item)> clientToggleOption;
+    // Gives each client game window made the program's windows and preferences (its quick
+    // substitution, box score, Options switches and windows, rosters, reports and help), over the
+    // client's copy of the game; `voice` is the client's narrator (may be null). Unset: those of
+    // the client's window open nothing.
+    std::function<void(NetClientGame& client, NetClientScreen& screen, platform::SpeechEngine* voice)>
+        clientScreenMade;
     NetHostDialog* hostWindow() { return hostWindow_; }
     NetJoinDialog* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }

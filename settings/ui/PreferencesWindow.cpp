@@ -503,18 +503,19 @@ bool PreferencesWindow::SaveSettings() {
 // The team's name on its home colours; during a game also in the font of its game plan.
 void PreferencesWindow::showTeam(QLabel& label, int team, bool inGame) {
     QFont font = this->font();
-    if (team < 1 || team >= static_cast<int>(session_.league.Teams.size())) {
+    const core::League& league = gameTeams != nullptr ? *gameTeams : session_.league;
+    if (team < 1 || team >= static_cast<int>(league.Teams.size())) {
         label.setText({});
         label.setStyleSheet({});
         label.setFont(font);
         return;
     }
-    const core::TeamRecord& t = session_.league.Teams[static_cast<std::size_t>(team)];
+    const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
     label.setText(fromRecordText(platform::TrimSpaces(t.City)));
     label.setStyleSheet(platform::qt::colourStyle(t.HomeForeColor, t.HomeBackColor));
-    if (inGame && static_cast<std::size_t>(team) < session_.league.Plans.size()) {
+    if (inGame && static_cast<std::size_t>(team) < league.Plans.size()) {
         const std::string family =
-            platform::TrimSpaces(session_.league.Plans[static_cast<std::size_t>(team)].TeamFont);
+            platform::TrimSpaces(league.Plans[static_cast<std::size_t>(team)].TeamFont);
         if (!family.empty()) font.setFamily(fromRecordText(family));
     }
     label.setFont(font);

@@ -76,6 +76,10 @@ public:
     // While a game is in progress the window is left only by "&Ok".
     void reject() override;
 
+    // The league holding the game's teams, whose names and fonts the coach frames show: the
+    // session's when null (a network client gives its copy of the host's teams).
+    const core::League* gameTeams = nullptr;
+
     QWidget* control(const std::string& name) const;
     template <class T>
     T* get(const std::string& name) const {

@@ -21,15 +21,12 @@
 #include "core/league/LeagueRules.h"
 #include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
-#include "core/teamload/TeamLoad.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
-#include "engine/lines/UnitChoice.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
-#include "gamescreen/ui/NarratorTranslationWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/Numbers.h"
@@ -54,52 +51,18 @@
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/GameEndViews.h"
+#include "shell/ui/GameMenuWindows.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
 #include "shell/ui/Unavailable.h"
 #include "team/ui/RosterOpener.h"
-#include "team/ui/StrategyOpener.h"
 #include "tools/ui/ResumeGameDialog.h"
 
 namespace shell {
 
 namespace {
-
-// "Strategy": the team strategy window of the deciding side, on the team the game holds. The
-// window edits the game plan in memory and hands its tactics to the game; nothing is written
-// to the team files, which the game's posting writes at its end. From the Options menu a side
-// the computer coaches only beeps; the window's own "Strategy" command opens it for either.
-bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent,
-                      bool computerSideBeeps = true) {
-    engine::GameContext& ctx = game.context();
-    engine::Game& g = ctx.game;
-    const int side = g.flow.PuckSide;
-    if (!core::IsGameSide(side) ||
-        (computerSideBeeps && g.Sides.SideControl[static_cast<std::size_t>(side)] == "C")) {
-        platform::qt::dialogs().beep();
-        return false;
-    }
-    core::TeamLoad load{session.league,
-                        session.program.Era,
-                        session.dice,
-                        g.Sides,
-                        g.Sides.SideTeam[static_cast<std::size_t>(side)],
-                        side,
-                        g.start.GameMonth,
-                        g.start.GameDay,
-                        {}};
-    team::ui::StrategyWindowHooks hooks;
-    hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
-    hooks.LogoFolder = session.program.Folders.LogoFolder;
-    hooks.ApplySideStrategy = team::ui::GameTacticsHook(g);
-    hooks.GameUnitForwards = team::ui::GameUnitsHook(g);
-    team::ui::ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames,
-                                 std::move(hooks), parent);
-    ctx.participants.SetComputerTactics(ctx, side);
-    return true;
-}
 
 // Options items 4 to 8 open windows the game window cannot reach itself, each modally over it.
 // Returns false when the item was refused.
@@ -109,14 +72,10 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
     core::Program& program = session.program;
     switch (item) {
         case 4:
-            return ShowGameStrategy(session, game, parent);
-        case 5: {
-            gamescreen::ui::NarratorTranslationWindow form(program.Translations, program.Settings.SetupData,
-                                                           program.Folders.SoundsFolder,
-                                                           program.Settings.EditionYear, voice, parent);
-            form.exec();
+            return ShowGameStrategy(session, game.context(), parent);
+        case 5:
+            OpenNarratorTranslations(program, parent, voice);
             return true;
-        }
         case 6: {
             settings::ui::RulesFormHooks hooks;
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
@@ -131,23 +90,10 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             return ShowGameBoxScore(session, game.context(), game.gameOver(), parent, posted);
         case 8: {
             engine::Game& g = game.context().game;
-            settings::GameSetupState setupState;
-            setupState.CurrentPeriod = g.clock.CurrentPeriod;
-            setupState.PeriodSecondsLeft = g.clock.PeriodSecondsLeft;
-            // The game window has its own zoom menu.
-            setupState.ZoomBlocked = true;
-            // The preferences in memory are the current ones (every switch saves them); reading
-            // them again would also reload the league's folders under the game.
-            settings::ui::GameSetupHooks hooks;
-            hooks.saveSetup = [&session] { SaveSessionSetup(session); };
-            hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
-            settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
-            form.ListVoices(context.state.VoiceList);
-            form.onActivated();
-            if (form.exec() == QDialog::Accepted &&
+            const auto taken = OpenGameSetup(session, context.state, game.context(), parent);
+            if (taken &&
                 settings::ShowsStartCommand(g.Sides.SideControl[1], g.Sides.SideControl[2],
-                                            program.Settings.SetupData.ViewComputerPlays,
-                                            setupState.ZoomTarget))
+                                            program.Settings.SetupData.ViewComputerPlays, taken->ZoomTarget))
                 // The computer's game now watched waits for the user's go.
                 game.armStartCommand(settings::StartCommandCaption(g.Sides.FirstPlayRun));
             return true;
@@ -431,16 +377,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     window.uniformFolder = program.Folders.UniformsFolder;
     window.mainWindowPicture.load(QFile::decodeName(
         platform::findInFolder(program.Folders.ProgramFolder, core::kMainWindowPictureFileName).c_str()));
-    // The spotlight tip is told once ever: the preferences keep that it was.
-    window.cardTipSeen = [&session] {
-        session.program.Settings.SetupData.CardTipShown = 99;
-        SaveSessionSetup(session);
-    };
-    window.cardNameTipEdition = &session.program.Settings.SetupData.InfoPanelValue;
-    window.cardCloseTipShown = &session.program.Settings.SetupData.CardCloseTipShown;
-    window.cardsTipShown = &session.program.Settings.SetupData.CardsTipShown;
-    window.editionYear = session.program.Settings.EditionYear;
-    window.saveSetup = [&session] { SaveSessionSetup(session); };
+    KeepGameWindowTips(session, window);
     window.openPlayerCard = [this, &session, &g, &window](int side, int slot) {
         OpenSidePlayerCard(session, context_.state, g, &window, side, slot);
     };
@@ -552,47 +489,27 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                          });
         // Both roster-limit questions turned down, the roster of each user's side before the
         // first play, or the Rosters menu: the side's roster is set by hand.
-        game.showRoster = [this, &session, &g, &game, &window](int side) {
-            team::ui::OpenGameSideRosterWindow(
-                session, g, [&session] { SaveSessionSetup(session); }, &window, side,
-                [&game](int s) {
-                    engine::GameContext& ctx = game.context();
-                    ctx.lines.ApplyGamePlanLines(ctx, s);
-                },
-                core::IsGameSide(side) ? context_.flags.TeamFolders[static_cast<std::size_t>(side)]
-                                       : std::filesystem::path(),
-                [&game](int s) {
-                    engine::GameContext& ctx = game.context();
-                    const int working = ctx.game.flow.CurrentSide;
-                    ctx.game.flow.CurrentSide = s;
-                    ctx.lines.ChangeLines(ctx, s);
-                    ctx.game.flow.CurrentSide = working;
-                },
-                [&game](int s) { engine::PickUnitForManpower(game.context(), s); },
-                [&game](QDialog& roster) { game.runRosterWindow(roster); });
+        game.showRoster = [this, &session, &game, &window](int side) {
+            OpenGameRoster(session, game.context(), &window, side,
+                           core::IsGameSide(side) ? context_.flags.TeamFolders[static_cast<std::size_t>(side)]
+                                                  : std::filesystem::path(),
+                           [&game](QDialog& roster) { game.runRosterWindow(roster); });
         };
         // Reports > "Play-By-Play" and "PBP": the game's summary so far. Reports > "Summary":
         // every play-by-play line of the game so far, routed as the database reports are.
-        QObject::connect(
-            &window, &gamescreen::ui::GameWindow::playByPlayReportChosen, &window, [this, &game, &window] {
-                const auto hooks = seasonHooks();
-                if (!hooks.ShowReport) return;
-                const std::vector<std::string> lines = season::GameSummaryTextOf(game.context().game);
-                game.holdWhile([&] { hooks.ShowReport(&window, "SUMMARY", lines); });
-            });
-        QObject::connect(&window, &gamescreen::ui::GameWindow::summaryReportChosen, &window,
-                         [this, &session, &game, &window] {
-                             const auto hooks = seasonHooks();
-                             if (!hooks.ShowReport) return;
-                             const std::vector<std::string> lines =
-                                 season::GamePlayByPlayTextOf(session.league, game.context().game);
-                             game.holdWhile([&] { hooks.ShowReport(&window, "DATABASE", lines); });
-                         });
-        QObject::connect(&window, &gamescreen::ui::GameWindow::strategyCommandClicked, &game,
+        QObject::connect(&window, &gamescreen::ui::GameWindow::playByPlayReportChosen, &window,
                          [&session, &game, &window] {
-                             game.holdWhile([&] { ShowGameStrategy(session, game, &window, false); });
-                             game.optionSwitched(4);
+                             game.holdWhile([&] { ShowGameReport(session, &window, game.context(), false); });
                          });
+        QObject::connect(&window, &gamescreen::ui::GameWindow::summaryReportChosen, &window,
+                         [&session, &game, &window] {
+                             game.holdWhile([&] { ShowGameReport(session, &window, game.context(), true); });
+                         });
+        QObject::connect(
+            &window, &gamescreen::ui::GameWindow::strategyCommandClicked, &game, [&session, &game, &window] {
+                game.holdWhile([&] { ShowGameStrategy(session, game.context(), &window, false); });
+                game.optionSwitched(4);
+            });
         // "Box": the game kept as the window's scratch stored game, its box score shown from it.
         QObject::connect(&window, &gamescreen::ui::GameWindow::boxCommandClicked, &game,
                          [&session, &game, &window, &posting, league] {
@@ -603,10 +520,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                          });
         // Help's manual and strategy guide, as from the main window.
         QObject::connect(&window, &gamescreen::ui::GameWindow::helpChosen, &window,
-                         [&session, &window](int item) {
-                             if (item == 1) HockeyManualMenu(session, &window);
-                             if (item == 2) HockeyStartegyGuideMenu(session, &window);
-                         });
+                         [&session, &window](int item) { OpenGameHelp(session, &window, item); });
         // A click on a skater on the ice: the quick substitution picks who takes his place.
         game.quickSub = [&session, &g, &window](int side, int position) {
             team::ui::OpenGameQuickSub(session, g, &window, side, position);
@@ -625,12 +539,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                                                                league ? &posting.LastOutcome() : nullptr);
                              });
                              if (!opened) return;
-                             try {
-                                 if (item != 8) SaveSessionSetup(session);
-                             } catch (const platform::FileError& e) {
-                                 platform::qt::dialogs().message(
-                                     &window, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
-                             }
+                             if (item != 8) SaveGamePreferences(session, &window);
                              game.optionSwitched(item);
                          });
         const bool scenario = g.start.ScenarioGame == 1;

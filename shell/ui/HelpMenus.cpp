@@ -105,4 +105,9 @@ void HockeyStartegyGuideMenu(const core::Session& session, QWidget* parent, cons
     openManual(session, kStrategyGuideFileName, parent, open);
 }
 
+void OpenGameHelp(const core::Session& session, QWidget* parent, int item, const OpenTarget& open) {
+    if (item == 1) HockeyManualMenu(session, parent, open);
+    if (item == 2) HockeyStartegyGuideMenu(session, parent, open);
+}
+
 }  // namespace shell

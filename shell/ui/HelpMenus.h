@@ -40,5 +40,8 @@ void HockeyManualMenu(const core::Session& session, QWidget* parent,
                       const OpenTarget& open = OpenWithDesktop);
 void HockeyStartegyGuideMenu(const core::Session& session, QWidget* parent,
                              const OpenTarget& open = OpenWithDesktop);
+// A game window's Help: "Manual" (1) or "Strategy Guide" (2), as from the main window.
+void OpenGameHelp(const core::Session& session, QWidget* parent, int item,
+                  const OpenTarget& open = OpenWithDesktop);
 
 }  // namespace shell

@@ -72,6 +72,7 @@
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/LeagueChooserDialog.h"
+#include "shell/ui/NetClientWindows.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
@@ -247,11 +248,6 @@ void MainWindow::plugInModules() {
     net_->translations = &session_.program.Translations;
     net_->soundsFolder = session_.program.Folders.SoundsFolder;
     net_->ringFile = session_.program.Folders.ProgramFolder / "RING.WAV";
-    // The client's box score at a network game's end is routed as every box score report.
-    net_->clientBoxReport = [this](QWidget* parent, const std::vector<std::string>& lines) {
-        const season::ui::SeasonWindowHooks hooks = SeasonHooks(session_);
-        if (hooks.ShowReport) hooks.ShowReport(parent, "BOX", lines);
-    };
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;
@@ -259,15 +255,10 @@ void MainWindow::plugInModules() {
         if (!chatVoice_) chatVoice_ = std::make_unique<platform::qt::QtSpeechEngine>();
         gamescreen::SpeakChatText(text, program.Settings.SetupData, program.Translations, chatVoice_.get());
     };
-    // The client's Options switches are this machine's preferences, saved as the game window's.
-    net_->clientToggleOption = [this](int item) { return ToggleGameOption(session_, item); };
-    // The client's quick substitution works on its copy of the host's teams, never the league's.
-    net_->clientQuickSub = [this](gamescreen::NetClientGame& client, QWidget* parent, int side,
-                                  int position) {
-        team::ui::OpenGameQuickSub({client.netLeague(), session_.program.Era, session_.dice,
-                                    session_.program.Settings.SetupData, session_.program.SeasonMonthNames,
-                                    session_.program.Settings.Words, session_.program.Folders.LogoFolder},
-                                   client.game(), parent, side, position);
+    // The client's game window opens this machine's windows over its copy of the host's game.
+    net_->clientScreenMade = [this](gamescreen::NetClientGame& client,
+                                    gamescreen::ui::NetClientScreen& screen, platform::SpeechEngine* voice) {
+        AttachNetClientWindows(session_, state_, client, screen, voice);
     };
     play_->Net = net_.get();
     net_->changed = [this] {

@@ -50,12 +50,12 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
                               const std::filesystem::path& teamFolder,
                               std::function<void(int side)> changeLines,
                               std::function<void(int side)> pickOpeningUnit,
-                              const std::function<void(QDialog&)>& run) {
+                              const std::function<void(QDialog&)>& run, const GameRosterTeams& teams) {
     if (!core::IsGameSide(side)) return false;
     const auto s = static_cast<std::size_t>(side);
-    core::TeamLoad load{session.league,       session.program.Era,    session.dice,
-                        game.Sides,           game.Sides.SideTeam[s], side,
-                        game.start.GameMonth, game.start.GameDay,     {}};
+    core::League& league = teams.league != nullptr ? *teams.league : session.league;
+    core::TeamLoad load{league, session.program.Era,  session.dice,       game.Sides, game.Sides.SideTeam[s],
+                        side,   game.start.GameMonth, game.start.GameDay, {}};
     RosterWindow window(load, session.program.Settings, session.program.SeasonMonthNames,
                         std::move(saveSetup), parent);
     showFromFolders(window, session.program.Folders);
@@ -64,6 +64,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     window.ApplySideStrategy = GameTacticsHook(game);
     window.ApplyGamePlanLines = std::move(applyGamePlanLines);
     window.GameTeamFolder = teamFolder;
+    window.SendClientCoach = teams.sendClientCoach;
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;

@@ -19,6 +19,14 @@ class RosterWindow;
 bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                       QWidget* parent, int team = 0, const std::function<void(RosterWindow&)>& prepare = {});
 
+// The league holding a game's teams, when it is not the session's (a network client's copy of the
+// host's teams, never saved), and what sends the side's plan to the host at the roster's Exit on a
+// network client.
+struct GameRosterTeams {
+    core::League* league = nullptr;
+    std::function<void()> sendClientCoach;
+};
+
 // Opens the roster window modally on a side of the game in progress, as the game loaded it (the
 // window saves nothing during a game). Returns false for a side that is not one of the game's.
 // `applyGamePlanLines` puts the game plan's lines in place on a side (the game's line service).
@@ -26,13 +34,11 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 // list saved during the game writes the team's plan.
 // `changeLines` runs the game's line change on a side and `pickOpeningUnit` its choice of the
 // opening unit (the game's line service). `run` shows the window modally (exec() when unset).
-bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                              QWidget* parent, int side,
-                              std::function<void(int side)> applyGamePlanLines = {},
-                              const std::filesystem::path& teamFolder = {},
-                              std::function<void(int side)> changeLines = {},
-                              std::function<void(int side)> pickOpeningUnit = {},
-                              const std::function<void(QDialog&)>& run = {});
+bool OpenGameSideRosterWindow(
+    core::Session& session, engine::Game& game, std::function<void()> saveSetup, QWidget* parent, int side,
+    std::function<void(int side)> applyGamePlanLines = {}, const std::filesystem::path& teamFolder = {},
+    std::function<void(int side)> changeLines = {}, std::function<void(int side)> pickOpeningUnit = {},
+    const std::function<void(QDialog&)>& run = {}, const GameRosterTeams& teams = {});
 
 // Opens the quick substitution modally for on-ice `position` 1..6 of a game side; the player the
 // user double-clicks takes the place in the game's lineup. False for a side or position that is

@@ -325,7 +325,9 @@ void RosterWindow::onModifyTeamChosen() {
     // The editor's Ok writes the team's files by its number into the league folder, and after
     // the game the active league's tables come back over what it changed: a team of another
     // league is edited in its own league, outside a game.
-    if (load_.sides.GameInProgress && !GameTeamFolder.empty()) {
+    // A network client's teams are its copy of the host's, kept in memory only: the files of
+    // the team by that number in this machine's league are another team's.
+    if (load_.sides.GameInProgress && (!GameTeamFolder.empty() || screen_->net.NetClient)) {
         platform::qt::dialogs().message(this, kOtherLeagueTeamEditRefusal, kOtherLeagueTeamEditRefusal);
         return;
     }
@@ -383,8 +385,10 @@ void RosterWindow::onClearDailyGoalieClicked() {
 
 void RosterWindow::onSaveCurrentActivesAsDressedListSubClicked(int list) {
     const std::string message = SaveDressedList(*screen_, list);
-    // During a game the team stays loaded, so the plan goes to the league file at once.
-    if (load_.sides.GameInProgress)
+    // During a game the team stays loaded, so the plan goes to the league file at once; a
+    // network client's plan goes to the host at the window's Exit instead, and its league's file
+    // of that number is another team's.
+    if (load_.sides.GameInProgress && !screen_->net.NetClient)
         core::SaveGamePlan(teamFolder(), load_.CurrentTeam,
                            load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
     platform::qt::dialogs().message(this, fromRecordText(message));

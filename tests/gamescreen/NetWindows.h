@@ -66,7 +66,10 @@ struct NetWindows {
 
     // `named`: the host's sides loaded as a start path loads them, with the game already on, which
     // names their players (a name the narration compares takes the game another course).
-    explicit NetWindows(std::uint64_t seed, int clientSide = 1, bool hostCoached = false, bool named = false)
+    // `screenMade` runs on the client's screen as soon as it is made, before its window opens, as
+    // the program gives the screen its windows.
+    explicit NetWindows(std::uint64_t seed, int clientSide = 1, bool hostCoached = false, bool named = false,
+                        const std::function<void(NetWindows&)>& screenMade = {})
         : s(seed) {
         setup.ShowPregameLineups = 0;
         clientLeague.LeagueFolder = clientFolder.path();
@@ -103,6 +106,7 @@ struct NetWindows {
             if (screen->window() != nullptr && screen->window()->ClickToShootShown())
                 screen->window()->ClickToShootCommand->click();
         };
+        if (screenMade) screenMade(*this);
         JoinSessions(link, hostSession, net, clientSession, *client);
         w.resize(1300, 850);
         w.show();

@@ -18,6 +18,8 @@
 #include "gamescreen/panels/LineupPanel.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/CrowdAmbience.h"
+#include "gamescreen/ui/FatigueAlert.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetClientScreen.h"
@@ -398,6 +400,84 @@ TEST(NetGameScreens, TheClientsOptionSwitchesTurnItsRinkAndSilenceItsSounds) {
     cw.OptionMenu[2]->trigger();
     EXPECT_EQ(switched, (std::vector<int>{0, 2}));
     EXPECT_FALSE(sounds.crowd.playing);
+}
+
+// The client's window keeps its crowd as one machine's does: it starts as the window comes up
+// at a decision, its loop is picked up again at the 20-second tick, "Sound Effects" turned off
+// silences it with the timer left running and turned on starts it and its timer, and the
+// set-up's OK starts it afresh or, with the sounds off, stops the timer.
+TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    t.clientSetup.SoundOn = 1;
+    t.clientSetup.CrowdVolume = 60;
+    ClientMedia sounds(t);
+    gamescreen::ui::CrowdAmbience* crowd = t.screen->ambience();
+    ASSERT_NE(crowd, nullptr);
+    ASSERT_TRUE(t.screen->ourTurn());
+    cw.hide();
+    cw.CPUCommand->click();
+    ASSERT_EQ(t.screen->callsSent, 1);
+    t.link.Flush();
+    const int boxes = t.client->playBoxesTaken;
+    for (int rounds = 0; t.client->playBoxesTaken == boxes; ++rounds) {
+        ASSERT_LT(rounds, 50) << "no next decision";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+    }
+    ASSERT_TRUE(cw.isVisible()) << "the next decision brings the window up again";
+    EXPECT_TRUE(sounds.ambient0.playing);
+    EXPECT_TRUE(sounds.stadium.playing);
+    EXPECT_TRUE(crowd->running());
+    sounds.stadium.playing = false;
+    const std::size_t loops = sounds.stadium.played.size();
+    crowd->tick();
+    EXPECT_EQ(sounds.stadium.played.size(), loops + 1) << "the ended stadium loop starts again";
+    t.screen->toggleOption = [&](int) {
+        t.clientSetup.SoundOn = t.clientSetup.SoundOn == 1 ? 0 : 1;
+        return true;
+    };
+    cw.OptionMenu[2]->trigger();
+    EXPECT_FALSE(sounds.stadium.playing);
+    EXPECT_TRUE(crowd->running()) << "its ticks keep the players silent";
+    int setUps = 0;
+    t.screen->openOptionWindow = [&](int item) {
+        setUps += item == 8 ? 1 : 0;
+        return item == 8;
+    };
+    cw.OptionMenu[8]->trigger();
+    EXPECT_FALSE(crowd->running()) << "the set-up taken with the sounds off";
+    cw.OptionMenu[2]->trigger();
+    EXPECT_TRUE(crowd->running()) << "the sounds turned on again";
+    EXPECT_TRUE(sounds.stadium.playing);
+    sounds.stadium.playing = false;
+    cw.OptionMenu[8]->trigger();
+    EXPECT_EQ(setUps, 2);
+    EXPECT_TRUE(crowd->running());
+    EXPECT_TRUE(sounds.stadium.playing) << "the set-up's OK starts the crowd afresh";
+}
+
+// The client's rink blinks "Fatigue Alert!" while a player on the ice of the side whose lines are
+// up is below this machine's alert level, as one machine's does; with "Never" it stays hidden.
+TEST(NetGameScreens, TheClientsRinkBlinksItsFatigueAlert) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::FatigueAlert* alert = t.screen->fatigueAlert();
+    ASSERT_NE(alert, nullptr);
+    engine::Game& g = t.cg();
+    g.control.LinesPanelSide = 1;
+    const int slot = g.ice.OnIceSlots[1][2];
+    ASSERT_GT(slot, 0);
+    g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)] = 50;
+    for (const int level : {80, 0}) {
+        SCOPED_TRACE(level);
+        t.clientSetup.FatigueAlert = static_cast<std::uint8_t>(level);
+        alert->onTimer();
+        EXPECT_EQ(alert->label()->isVisible(), level > 0);
+        alert->onTimer();
+        EXPECT_FALSE(alert->label()->isVisible());
+    }
 }
 
 // On the client, too, "2-Advance" against an empty net from the dot of the zone its side
