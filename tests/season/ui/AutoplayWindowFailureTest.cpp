@@ -57,6 +57,12 @@ public:
     // The folder writable again, or space freed (only while no commit is on its way).
     void mend() { mended_ = true; }
     bool struck() const { return struck_; }
+    // The folder gone as the run's last save, committed whole, removes its journal takes nothing
+    // the run still had to write: the run has nothing to tell. How the days are batched into
+    // commits depends on timing, so a moment drawn from the counting run may fall there.
+    bool struckBeforeAWrite() const {
+        return struck_ && !(fault_ == Fault::FolderGone && laterChanges_ == 0 && struckJournal_);
+    }
     std::function<void()> alsoWhenStruck;  // more of the same fault, at the same moment
 
 private:
@@ -65,8 +71,10 @@ private:
         const std::string name = file.filename().string();
         const bool counts =
             name.size() >= only_.size() && name.compare(name.size() - only_.size(), only_.size(), only_) == 0;
+        if (struck_) ++laterChanges_;
         if (!struck_ && counts && ++count_ == at_) {
             struck_ = true;
+            struckJournal_ = file.filename() == platform::kJournalFileName;
             if (alsoWhenStruck) alsoWhenStruck();
             if (fault_ == Fault::FolderGone) {
                 fs::rename(folder_, away_);
@@ -80,8 +88,8 @@ private:
     int at_;
     std::string only_;
     fs::path folder_, away_;
-    std::atomic<int> count_{0};
-    std::atomic<bool> struck_{false}, mended_{false};
+    std::atomic<int> count_{0}, laterChanges_{0};
+    std::atomic<bool> struck_{false}, mended_{false}, struckJournal_{false};
 };
 
 class AutoplayWindowFailureTest : public ::testing::Test {
@@ -511,7 +519,7 @@ TEST_F(AutoplayWindowFailureTest, ASeasonStruckAtRandomMomentsNeverCrashesAndEnd
                 DiskFault disk(fault, at, fx.folder, away());
                 playAll(*w);
                 struck = disk.struck();
-                if (struck) expectLossTold(*w, from, why);
+                if (disk.struckBeforeAWrite()) expectLossTold(*w, from, why);
                 if (fault == Fault::FolderGone && struck) fs::copy(pristine(), fx.folder);
                 disk.mend();
             }
