@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/records/CoachPlan.h"
 #include "core/teamload/TeamLoadPhases.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
@@ -484,6 +485,9 @@ void TeamStrategyWindow::onSaveClicked() {
             plan->UseDailyDressed = 1;
     }
     StoreStrategyControls(load_, controls());
+    // The game goes on with the plan as a load of the team leaves it: the line building compacts
+    // the units by a rotation of 1, where the option is kept as 255.
+    if (load_.sides.GameInProgress && plan) core::HoldLineRotation(*plan);
     if (load_.sides.GameInProgress && plan && hooks_.ApplySideStrategy)
         hooks_.ApplySideStrategy(load_.CurrentSide, SideStrategyValuesOf(*plan));
     if (hooks_.NetClient && hooks_.SendClientCoach) hooks_.SendClientCoach();

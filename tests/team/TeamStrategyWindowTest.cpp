@@ -136,10 +136,15 @@ TEST_F(TeamStrategyWindowTest, DuringAGameToolsAreOffAndSaveUpdatesTheSide) {
     EXPECT_FALSE(w->ShadowPlayerLists[0][3]->isEnabled());
     EXPECT_FALSE(w->NoShadowLabel->isHidden());
     w->ForecheckScroll->setValue(2);
+    w->RotateLinesOption->setChecked(true);
     w->onSaveClicked();
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].first, 1);
     EXPECT_EQ(applied[0].second.Forecheck, 2);
+    // The game reads the plan as a load leaves it: "Rotate" chosen is 1, which the line
+    // building compacts by, not the option's stored 255.
+    EXPECT_EQ(plan().RotateLines, 1);
+    EXPECT_EQ(plan().FillFromDepth, 0);
 }
 
 TEST_F(TeamStrategyWindowTest, DuringAGameTheLineGridShowsTheGamesUnits) {
