@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QString>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -468,6 +469,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         QObject::connect(&game, &gamescreen::ui::CoachedGame::finished, &window,
                          [this, &session, &game, &g, &window, &posting, league, joined] {
                              if (!g.flow.GameOver) return;
+                             // The game done with, its window goes: back to where it was begun.
+                             const auto close = qScopeGuard([&window] { window.close(); });
                              if (session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
                                  ShowGameBoxScore(session, game.context(), game.gameOver(), &window,
                                                   league ? &posting.LastOutcome() : nullptr);

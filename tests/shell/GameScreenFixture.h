@@ -142,6 +142,7 @@ struct Played {
     int gameDoneShown = 0;  // "Game Finished" dialogs the end of the game opened
     std::string gameDoneScore;
     std::string gameDoneFirstStar;
+    bool openAfterTheEnd = true;   // the game window still up once its end was shown
     std::vector<int> rosterSides;  // the roster windows the game opened by itself, by side
     bool rostersBeforeAnyPlay = true;
 };
@@ -185,6 +186,7 @@ inline Played playFromTheStartPath(SampleSession& s, void (*command)(shell::Game
             }
         };
         coachToTheEnd(w, game);
+        played.openAfterTheEnd = w.isVisible();
         const engine::Game& g = game.context().game;
         played.visitor = g.score.SideScores[1];
         played.home = g.score.SideScores[2];

@@ -43,6 +43,8 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_EQ(p.gameDoneShown, 1);
     EXPECT_EQ(p.gameDoneScore, std::to_string(p.visitor) + "-" + std::to_string(p.home));
     EXPECT_FALSE(p.gameDoneFirstStar.empty()) << "an exhibition names its stars";
+    // Its end shown, the game window goes.
+    EXPECT_FALSE(p.openAfterTheEnd);
     // The user's home side had its roster once, before the opening faceoff.
     EXPECT_EQ(p.rosterSides, std::vector<int>{2});
     EXPECT_TRUE(p.rostersBeforeAnyPlay);
