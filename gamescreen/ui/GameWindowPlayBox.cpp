@@ -234,7 +234,6 @@ QWidget* GameWindow::buildPlayBox() {
     connect(PullGoalieCommand, &QPushButton::clicked, this, [this] { emit goalieClicked(); });
     CPUCommand = namedButton("CPUCommand", lineChange);
     CPUCommand->setText("CPU");
-    CPUCommand->setToolTip(" The computer decides this play ");
     ContinueCommand = namedButton("ContinueCommand", lineChange);
     ContinueCommand->setText("Continue");
     ContinueCommand->hide();

@@ -77,6 +77,9 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
     const auto* coach = f.w.BalancedPlayCallPicture->findChild<QLabel*>("CoachLabel");
     ASSERT_NE(coach, nullptr);
     EXPECT_EQ(coach->text(), "Coach");
+    // "CPU" is its caption alone, with no tip of its own.
+    EXPECT_EQ(f.w.CPUCommand->text(), "CPU");
+    EXPECT_TRUE(f.w.CPUCommand->toolTip().isEmpty());
     // The situation pictures' own commands by their names, with the captions drawn with them.
     struct Named {
         QWidget* picture;
