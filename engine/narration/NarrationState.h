@@ -53,8 +53,8 @@ struct NarrationState {
     bool DumpInTurnover = false;  // the dump-in gave the puck to the defending side
     bool HitOnPlay = false;
     bool HitNarrated = false;
-    bool StickBreakOnPlay = false;    // a stick broke in the step, the shooter's or a defender's
-    int BrokenStickSlot = 0;          // the defender whose stick broke; 99 when none could be chosen
+    bool StickBreakOnPlay = false;  // a stick broke in the step, the shooter's or a defender's
+    int BrokenStickSlot = 0;        // the defender whose stick broke; 99 when none could be chosen
     int BrokenStickSide = 0;
     std::string BrokenStickName;
     int ReboundDefenderSlot = 0;  // the defending defenceman nearest a rebound, 0 none
