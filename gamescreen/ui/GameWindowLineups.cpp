@@ -111,6 +111,8 @@ QWidget* GameWindow::buildLineupTab() {
     AutoLinesCheck[0] = new QCheckBox("Auto-Lines", coach);
     AutoLinesCheck[1] = new QCheckBox("Auto-Lines FO", coach);
     AutoLinesCheck[1]->setToolTip(" Auto-Lines On Faceoffs ");
+    AutoLinesCheck[0]->setObjectName("AutoLinesCheck0");
+    AutoLinesCheck[1]->setObjectName("AutoLinesCheck1");
     for (QCheckBox* c : AutoLinesCheck) {
         c->setFocusPolicy(Qt::NoFocus);
         cl->addWidget(c);

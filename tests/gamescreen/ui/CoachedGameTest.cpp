@@ -420,7 +420,11 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     EXPECT_EQ(g.ice.OnIceSlots[2][5], before[5]);
     EXPECT_EQ(g.ice.OnIceSlots[2][6], before[6]);
 
-    // The boxes show the side's setting; a click turns it over and back.
+    // The boxes, by the form's names, show the side's setting; a click turns it over and back.
+    EXPECT_EQ(f.w.findChild<QCheckBox*>("AutoLinesCheck0"), f.w.AutoLinesCheck[0]);
+    EXPECT_EQ(f.w.findChild<QCheckBox*>("AutoLinesCheck1"), f.w.AutoLinesCheck[1]);
+    EXPECT_EQ(f.w.AutoLinesCheck[0]->text(), "Auto-Lines");
+    EXPECT_EQ(f.w.AutoLinesCheck[1]->text(), "Auto-Lines FO");
     const int always = g.tactics.AutoLinesAlways[2];
     EXPECT_EQ(f.w.AutoLinesCheck[0]->isChecked(), always != 0);
     f.w.AutoLinesCheck[0]->click();
