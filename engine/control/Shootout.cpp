@@ -270,15 +270,14 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
     }
     DesShootOut(ctx);
     if (g.flow.GameOver) {
-        if (platform::TrimSpacesView(lastLine(g)) != "Game Over") AddGameOverLine(ctx, false);
-        g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 0;
+        // The end of the game tells itself after the attempt's lines, as after any play: its one
+        // "Game Over" line, the final score spoken, all shown together.
+        ctx.clock.EndGame(ctx);
+        clearPlay(g);
+        return;
     }
     ctx.presenter.ShowPlayResult(ctx);
     clearPlay(g);
-    if (g.flow.GameOver) {
-        ctx.clock.EndGame(ctx);
-        return;
-    }
     if (g.flow.PlayResult == Word::Goal)
         g.flow.PlaySituation = Word::FaceoffCenter1;
     else

@@ -703,8 +703,20 @@ TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
 
 namespace {
 
+// The "Game Over" lines of the plays shown.
+struct GameOverLines : engine::PresenterService {
+    int told = 0;
+    void ShowPlayResult(engine::GameContext& ctx) override {
+        const engine::PlayBuffers& pbp = ctx.game.pbp;
+        for (int n = 1; n <= pbp.PbpLineCount; ++n)
+            if (platform::TrimSpacesView(pbp.PbpLines[static_cast<std::size_t>(n)]) == "Game Over") ++told;
+        engine::PresenterService::ShowPlayResult(ctx);
+    }
+};
+
 // A penalty shot scored in overtime is the goal that decides a sudden-death overtime, as a goal
-// in play is: the game ends with it, and no faceoff follows. An overtime played in full goes on.
+// in play is: the game ends with it, told once, and no faceoff follows. An overtime played in
+// full goes on.
 TEST(PenaltyShot, AGoalInSuddenDeathOvertimeEndsTheGame) {
     core::RulesRecord& rules = sampleLeague().league.Rules.LeagueRules;
     const core::RulesRecord before = rules;
@@ -726,9 +738,18 @@ TEST(PenaltyShot, AGoalInSuddenDeathOvertimeEndsTheGame) {
             g.flow.PlaySituation = Word::PenaltyShot;
             g.flow.PuckSide = 1;
             g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
-            engine::PenaltyShotCommandClicked(s.ctx);
+            GameOverLines shown;
+            s.services.presenter = &shown;
+            engine::GameContext ctx{g,      s.ctx.league, s.ctx.era,     s.dice,     s.services,
+                                    s.view, s.wait,       s.ctx.phrases, s.ctx.setup};
+            engine::PenaltyShotCommandClicked(ctx);
             if (g.flow.PlayResult != Word::Goal) continue;
             scored = true;
+            EXPECT_EQ(shown.told, c.ends ? 1 : 0);
+            if (c.ends) {
+                EXPECT_EQ(g.narration.SpokenScoreSummary.find(" the final score"),
+                          g.narration.SpokenScoreSummary.rfind(" the final score"));
+            }
             EXPECT_EQ(g.flow.GameOver, c.ends);
             EXPECT_EQ(g.flow.PlaySituation == Word::FaceoffCenter1, !c.ends);
             EXPECT_EQ(g.score.SideScores[1], 3);
