@@ -187,6 +187,8 @@ void NarrateLeadIn(GameContext& ctx) {
     }
     g.participants.FaceoffSituation = Word::Empty;
     if (rs.BreakoutNote) ctx.puckNarration.DescribeBreakout(ctx);
+    // The carrier belongs to this step's breakout, told or not: the next names its own.
+    g.narration.NewCarrierSlot = 0;
     rs.GoaliePassTarget = 0;
     if (r == Word::Clear) note[0] = 0;
     if (changeUnderway && r != Word::ToDefense) note[0] = 1;

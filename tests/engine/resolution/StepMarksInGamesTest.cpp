@@ -39,6 +39,18 @@ struct AdvanceWatch : engine::PuckNarration {
     int dumpsTold = 0;
     int advancesAfterAnAttackingDraw = 0;
     int forcedEntries = 0, forcedEntriesTold = 0;
+    int breakouts = 0, breakoutsWithAnEarlierBreakoutsCarrier = 0;
+    bool breakoutChoseLast = false;  // no dump-in or goalie's outlet has chosen a carrier since
+
+    // A breakout names its own carrier, never one an earlier breakout chose: its step forgets
+    // him once the breakout is decided (a dump-in's chaser or a goalie's outlet since may stand).
+    void DescribeBreakout(GameContext& ctx) override {
+        ++breakouts;
+        if (breakoutChoseLast && ctx.game.narration.NewCarrierSlot != 0)
+            ++breakoutsWithAnEarlierBreakoutsCarrier;
+        engine::PuckNarration::DescribeBreakout(ctx);
+        breakoutChoseLast = true;
+    }
 
     void DescribeBlueLineEntry(GameContext& ctx) override {
         const bool forced = ctx.game.narration.ForcedBlueLineEntry;
@@ -50,6 +62,7 @@ struct AdvanceWatch : engine::PuckNarration {
 
     void DescribeDumpIn(GameContext& ctx) override {
         ++dumpsTold;
+        breakoutChoseLast = false;
         engine::PuckNarration::DescribeDumpIn(ctx);
     }
     void DescribeZoneAdvance(GameContext& ctx) override {
@@ -81,6 +94,11 @@ struct AdvanceWatch : engine::PuckNarration {
 };
 
 struct GoalWatch : engine::ShotNarration {
+    bool* breakoutChoseLast = nullptr;
+    void DescribeGoalieOutlet(GameContext& ctx) override {
+        engine::ShotNarration::DescribeGoalieOutlet(ctx);
+        if (breakoutChoseLast != nullptr) *breakoutChoseLast = false;
+    }
     int goals = 0, goalsAfterAReviewInAnotherStep = 0;
     int shots = 0, deflections = 0, shotsAfterAnOutlet = 0, outletAssists = 0;
     int drawPlays = 0, drawPlaysWithASetUp = 0;
@@ -127,6 +145,7 @@ struct Games {
         pelvane::test::SampleGame game(sampleLeague(), 1, false);
         game.services.puckNarration = &advances;
         game.services.shotNarration = &goals;
+        goals.breakoutChoseLast = &advances.breakoutChoseLast;
         GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice, game.services,
                         game.view, game.wait);
         const std::vector<int>& teams = sampleLeague().teams;
@@ -202,6 +221,12 @@ TEST(StepMarksInGames, ASetDrawPlayWonInTheAttackingZoneHasNoSetUpPasses) {
     const GoalWatch& w = games().goals;
     ASSERT_GT(w.drawPlays, 10);
     EXPECT_EQ(w.drawPlaysWithASetUp, 0);
+}
+
+TEST(StepMarksInGames, ABreakoutNamesACarrierOfItsOwnStep) {
+    const AdvanceWatch& w = games().advances;
+    ASSERT_GT(w.breakouts, 100);
+    EXPECT_EQ(w.breakoutsWithAnEarlierBreakoutsCarrier, 0) << "of " << w.breakouts;
 }
 
 TEST(StepMarksInGames, NobodyCarriesThePuckUpAfterADrawWonInTheOtherSidesZone) {
