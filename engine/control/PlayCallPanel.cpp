@@ -65,6 +65,8 @@ Word OptionCall(const Game& g, PlayCallPanel panel, int option) {
                 if (option == 1) return Word::Normal;
                 if (option == 2) return Word::DrawBack;
                 if (option == 3) return Word::DrawForward;
+                // "4-Clear" stands as on any balanced panel.
+                if (option == 4) return Word::Clear;
                 return Word::Empty;
             }
             if (option == 1) return Word::Balanced;
