@@ -372,7 +372,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
 // One game is closed in the middle of play, the other as it waits at the continue box, whose board
 // the window that takes it up must draw without a play of its own.
 TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPostedOnce) {
-    for (const auto& [seed, atTheContinueBox] : {std::pair{4301, false}, std::pair{4339, true}}) {
+    for (const auto& [seed, atTheContinueBox] : {std::pair{4301, false}, std::pair{4341, true}}) {
         SCOPED_TRACE(seed);
         SampleSession s(seed);
         auto& league = s.session.league;
@@ -476,7 +476,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
 }
 
 TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {
-    SampleSession s(778);  // a game decided before a shootout, so the engine score is the final
+    SampleSession s(779);  // a game decided before a shootout, so the engine score is the final
     const std::size_t playedBefore = core::LoadScores(s.session.league.LeagueFolder).size();
     platform::qt::ScopedScriptedDialogs dialogs;
     const Played p = playFromTheStartPath(s, shell::LEAGUEGAME);

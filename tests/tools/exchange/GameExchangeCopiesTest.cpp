@@ -297,8 +297,8 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
-                         ::testing::Values(ExchangeSeed{20261226, true, false},
-                                           ExchangeSeed{20261250, false, true},
-                                           ExchangeSeed{20264614, false, false, true}));
+                         ::testing::Values(ExchangeSeed{20261227, true, false},
+                                           ExchangeSeed{20261253, false, true},
+                                           ExchangeSeed{20265990, false, false, true}));
 
 }  // namespace
