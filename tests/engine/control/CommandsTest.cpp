@@ -214,7 +214,7 @@ TEST(PlayCallPanels, OptionsGiveTheirCalls) {
         {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 3, Word::DrawForward},  // attacks that zone
         {Word::FaceoffDefense21, 2, PlayCallPanel::Balanced, 3, Word::Safe},         // defends it
         {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 2, Word::DrawBack},
-        {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 4, Word::Clear},  // "4-Clear" beside them
+        {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 4, Word::Clear},   // "4-Clear" beside them
         {Word::FaceoffDefense12, 2, PlayCallPanel::Balanced, 1, Word::Normal},  // "1-Normal"
         {Word::FaceoffDefense12, 1, PlayCallPanel::Balanced, 2, Word::Aggressive},
         {Word::DefenseZone, 1, PlayCallPanel::PowerPlay, 2, Word::Safe},
