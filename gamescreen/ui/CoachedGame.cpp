@@ -143,11 +143,9 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                              (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
         media_->PlateTick(window_.isVisible() && !covered);
     });
-    // Closing the window silences every player (the ambience's own connection stops its timer).
-    connect(&window_, &GameWindow::closed, this, [this] {
-        plateTimer_.stop();
-        if (media_ != nullptr) media_->ScreenClosed();
-    });
+    // Closing the window silences every player: the ambience's own connection stops its timer
+    // and the media.
+    connect(&window_, &GameWindow::closed, this, [this] { plateTimer_.stop(); });
 }
 
 CoachedGame::~CoachedGame() {

@@ -129,11 +129,7 @@ bool ToggleGameOption(core::Session& session, int item) {
     if (item == 3) field = &setup.NarratorOn;
     if (field == nullptr) return false;
     *field = *field == 1 ? 0 : 1;
-    try {
-        SaveSessionSetup(session);
-    } catch (const platform::FileError& e) {
-        platform::qt::dialogs().message(nullptr, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
-    }
+    SaveGamePreferences(session, nullptr);
     return true;
 }
 
@@ -297,14 +293,7 @@ void GameStartDialogs::ShowGameSetup() {
     // The preferences in memory are the current ones; reading the file again would also reload
     // the league's folders under the teams just loaded.
     // A save that fails is told; the choices hold for this game all the same.
-    hooks.saveSetup = [this, &session] {
-        try {
-            SaveSessionSetup(session);
-        } catch (const platform::FileError& e) {
-            platform::qt::dialogs().message(parent_, platform::qt::fromProgramText(e.what()),
-                                            "Pelvane Hockey");
-        }
-    };
+    hooks.saveSetup = [this, &session] { SaveGamePreferences(session, parent_); };
     hooks.newsRefresh = [this] { context_.state.NewsRefresh = true; };
     hooks.prepareZoom = [&g] {
         for (int side = 1; side <= core::kSideCount; ++side)

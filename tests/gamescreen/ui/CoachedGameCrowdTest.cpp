@@ -182,6 +182,14 @@ TEST(CoachedGame, TheSoundSwitchStartsTheCrowdOrLeavesTheTimerSilencingEverythin
             EXPECT_EQ(ambient0.volume, 0);
             EXPECT_EQ(stadium.volume, 0);
         }
+
+        // The window closed, every player falls silent at once and the timer stops.
+        stops.clear();
+        for (const auto* p : all) stops.push_back(p->stops);
+        platform::qt::ScopedScriptedDialogs answers;  // "End The Game In Progress?": Yes
+        w.close();
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_GT(all[i]->stops, stops[i]) << "player " << i;
+        EXPECT_FALSE(game.ambienceRunning());
     }
 }
 
