@@ -524,6 +524,7 @@ private:
     void watchCoachListFocus();
     bool keyFocusEvent(QObject* watched, QEvent* event);
     std::vector<QWidget*> coachLists_;
+    int systemRowAtPress_ = -1;  // the offensive system chosen when the mouse went down on it
     // A key typed on the window or its key list, for the game's key commands; false when it is
     // none of theirs.
     bool typedKey(QKeyEvent* event);

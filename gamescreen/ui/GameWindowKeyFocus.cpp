@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "engine/game/Game.h"
+#include "gamescreen/panels/StrategySliders.h"
 #include "gamescreen/ui/GameWindow.h"
 
 namespace gamescreen::ui {
@@ -35,6 +36,15 @@ void GameWindow::watchCoachListFocus() {
     // A choice stored (these run after the window has told the game of it): the keys go to the
     // game's commands again.
     connect(OffenseSystemList, &QListWidget::currentRowChanged, this, [this] { FocusKeyPressList(); });
+    // A click on the system already chosen changes no row, yet it is the user's choice made:
+    // stored again (the crowd going on) and the keys given back, as any other click.
+    OffenseSystemList->viewport()->installEventFilter(this);
+    connect(OffenseSystemList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = OffenseSystemList->row(item);
+        if (row < 0 || row != systemRowAtPress_) return;
+        emit strategyMoved(static_cast<int>(StrategySlider::OffenseSystem), row);
+        FocusKeyPressList();
+    });
     for (QComboBox* box : {ShadowOffenseList[1], ShadowOffenseList[2], ShadowDefenseList[1],
                            ShadowDefenseList[2], ShootOutList})
         connect(box, &QComboBox::activated, this, [this] { FocusKeyPressList(); });
@@ -70,6 +80,9 @@ void GameWindow::FocusKeyPressList() {
 }
 
 bool GameWindow::keyFocusEvent(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && OffenseSystemList != nullptr &&
+        watched == OffenseSystemList->viewport())
+        systemRowAtPress_ = OffenseSystemList->currentRow();
     if (watched == KeyPressList && event->type() == QEvent::KeyPress)
         return typedKey(static_cast<QKeyEvent*>(event));
     const bool focusIn = event->type() == QEvent::FocusIn;

@@ -77,11 +77,15 @@ TEST(KeyFocusWindow, AChoiceFromACoachingListGivesTheKeysBackToThePlayCalls) {
             QListWidget* systems = f.w.OffenseSystemList;
             const int shown = systems->currentRow();
             ASSERT_EQ(shown, g.tactics.SideOffensiveSystem[2]);
-            // A click on the system already chosen changes nothing: the list keeps the focus.
+            // A click on the system already chosen is a choice too: the keys come back.
+            systems->setFocus(Qt::MouseFocusReason);
+            EXPECT_FALSE(f.game.ambienceRunning()) << "no crowd changes while the user chooses";
             QTest::mouseClick(systems->viewport(), Qt::LeftButton, {},
                               systems->visualItemRect(systems->item(shown)).center());
-            EXPECT_EQ(f.focus(), systems);
-            EXPECT_FALSE(f.game.ambienceRunning()) << "no crowd changes while the user chooses";
+            EXPECT_EQ(f.focus(), f.w.KeyPressList);
+            EXPECT_TRUE(f.game.ambienceRunning());
+            EXPECT_EQ(g.tactics.SideOffensiveSystem[2], shown);
+            systems->setFocus(Qt::MouseFocusReason);
             const int row = shown == 2 ? 3 : 2;
             QTest::mouseClick(systems->viewport(), Qt::LeftButton, {},
                               systems->visualItemRect(systems->item(row)).center());
