@@ -4,16 +4,19 @@
 #include "engine/game/OnIce.h"
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineSupport.h"
+#include "platform/Numbers.h"
 
 namespace engine {
 
 namespace {
 
-// Each energy step below the pull level cuts the score again.
+// Each energy step below the pull level cuts the score again, the score a whole number after
+// each cut (the order of the cuts and the rounding decide close calls).
 double TiredCut(double e, double pull, double factor, double s) {
-    if (e < pull + 3) s *= factor;
-    if (e < pull - 17) s *= factor;
-    if (e < pull - 37) s *= factor;
+    const auto cut = [factor](double v) { return static_cast<double>(platform::RoundHalfEven(v * factor)); };
+    if (e < pull + 3) s = cut(s);
+    if (e < pull - 17) s = cut(s);
+    if (e < pull - 37) s = cut(s);
     return s;
 }
 

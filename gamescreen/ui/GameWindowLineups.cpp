@@ -142,7 +142,7 @@ QWidget* GameWindow::buildLineupTab() {
     AggressivenessScroll = slider("AggressivenessScroll", 5);
     ForecheckScroll = slider("ForecheckScroll", 7);
     DefDepthScroll = slider("DefDepthScroll", 5);
-    ForecheckLabel = new QLabel("Forecheck: 1-2", coach);
+    ForecheckLabel = namedLabel("ForecheckLabel", "Forecheck: 1-2", coach);
     tactics->addWidget(new QLabel("DZ Aggressiveness:", coach), 0, 0);
     tactics->addWidget(AggressivenessScroll, 0, 1);
     tactics->addWidget(ForecheckLabel, 1, 0);
@@ -153,6 +153,7 @@ QWidget* GameWindow::buildLineupTab() {
     tactics->addWidget(DefDepthScroll, 3, 1);
     cl->addLayout(tactics);
     ChangesApplyCheck = new QCheckBox("Changes Apply To This Shift Only", coach);
+    ChangesApplyCheck->setObjectName("ChangesApplyCheck");
     ChangesApplyCheck->setFocusPolicy(Qt::NoFocus);
     cl->addWidget(ChangesApplyCheck);
     const std::array<std::pair<QScrollBar*, StrategySlider>, 3> sliders = {

@@ -73,8 +73,8 @@ TEST(GoalieForTheNet, OneRuleDecidesBetweenTwoGoalies) {
 }
 
 // The extra attacker among two defencemen (no die for them): ten times his extra-attacker rank,
-// times 0.7 below his pull level + 3, again below - 17 and again below - 37; never one who is
-// never to be used so.
+// times 0.7 below his pull level + 3, again below - 17 and again below - 37 (a whole number after
+// each cut); never one who is never to be used so.
 TEST(ExtraAttacker, OneRuleDecidesBetweenTwoCandidates) {
     struct Case {
         const char* name;
@@ -89,6 +89,7 @@ TEST(ExtraAttacker, OneRuleDecidesBetweenTwoCandidates) {
         {"far below it: 0.7 three times", 10, 4, 12, false, 18},
         {"two steps below: 0.49", 10, 4, 32, false, 17},
         {"two steps below, one under the second: 49 against 50", 10, 5, 32, false, 18},
+        {"each cut a whole number: 20, 14, 9.8 taken as 10 ties 10, the lower slot", 2, 1, 32, false, 17},
         {"never an extra attacker", 10, 1, 100, true, 18},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -206,6 +207,13 @@ TEST(PanelsWindow, TheDefenceSlidersStandUnderTheirCaptionWithTheDepthScaleAbove
                                     top(f.w.ForecheckScroll),       top(scale),
                                     top(f.w.DefDepthScroll)};
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << "item " << i;
+    // Each control answers to the form's name.
+    EXPECT_EQ(f.w.findChild<QLabel*>("ForecheckLabel"), f.w.ForecheckLabel);
+    EXPECT_EQ(f.w.findChild<QCheckBox*>("ChangesApplyCheck"), f.w.ChangesApplyCheck);
+    EXPECT_EQ(f.w.ChangesApplyCheck->text(), "Changes Apply To This Shift Only");
+    EXPECT_EQ(f.w.findChild<QLabel*>("CoachTabStrengthLabel"), f.w.CoachTabStrengthLabel);
+    for (QScrollBar* bar : {f.w.AggressivenessScroll, f.w.ForecheckScroll, f.w.DefDepthScroll})
+        EXPECT_EQ(f.w.findChild<QScrollBar*>(bar->objectName()), bar);
 }
 
 }  // namespace
