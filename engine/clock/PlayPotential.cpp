@@ -24,7 +24,9 @@ void ComputePlayPotential(GameContext& ctx) {
     auto r = [&dice] { return static_cast<double>(dice.Fraction()); };
     const int off = play::ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     const int def = play::OtherSide(off);
-    const Word last = g.flow.CallSituation;
+    // The situation the play just resolved started from, whatever call situation a faceoff
+    // before it left kept.
+    const Word last = g.resolution.StartSituation;
 
     const double up = r();
     double P = kBase + 2 * up - 2 * r();

@@ -200,7 +200,9 @@ void ComputePlayTime(GameContext& ctx) {
     }
     if (P < 0) P = 0;
 
-    if (g.flow.CallSituation == Word::OffenseZone || g.flow.CallSituation == Word::OffenseShooter) {
+    // Attack time counts from the situation this play started in, a play after a faceoff too.
+    const Word called = g.resolution.StartSituation;
+    if (called == Word::OffenseZone || called == Word::OffenseShooter) {
         const int side = g.marks.PlayStartSides[0];
         if (play::ValidSide(side))
             g.clock.TimeOfAttack[side] =

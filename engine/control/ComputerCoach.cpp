@@ -29,10 +29,10 @@ void ComputerCoachStep(GameContext& ctx) {
     const bool zooming = g.modes.ZoomTarget != Word::None;
 
     if (IsFaceoff(g.flow.PlaySituation)) {
-        const int before = g.participants.AutoDecision[0];
+        // The call is the computer's for a human side too; the faceoff itself is nobody's.
         g.participants.AutoDecision[0] = 1;
         ctx.participants.ChooseZoneStrategy(ctx);
-        g.participants.AutoDecision[0] = before;
+        g.participants.AutoDecision[0] = 0;
         g.participants.FaceoffCalls[P] = g.flow.PlayCall;
         g.flow.CurrentSide = P;
         ctx.lines.SetManpower(ctx);

@@ -593,7 +593,8 @@ TEST(PlayTime, TheClocksEndThePenaltysEndAndTheAttackTime) {
         g.clock.PeriodSecondsLeft = 1200;
         g.flow.PlayTimeSituation = Word::NeutralZone;
         g.driver.ShortestBoxSecondsCopy = 10;
-        g.flow.CallSituation = Word::OffenseZone;
+        g.resolution.StartSituation = Word::OffenseZone;
+        g.flow.CallSituation = Word::Faceoff;  // the play after an attacking-zone faceoff
         g.marks.PlayStartSides = {2, 1};
         g.clock.TimeOfAttack = {0, 0, 0};
         ctx.clock.ComputePlayTime(ctx);
@@ -602,7 +603,7 @@ TEST(PlayTime, TheClocksEndThePenaltysEndAndTheAttackTime) {
         EXPECT_EQ(g.clock.TimeOfAttack[2], static_cast<int>(platform::RoundHalfEven(g.clock.PlayTime)));
         EXPECT_EQ(g.clock.TimeOfAttack[1], 0);
         g.driver.ShortestBoxSecondsCopy = 999;
-        g.flow.CallSituation = Word::Empty;
+        g.resolution.StartSituation = Word::Empty;
     }
     EXPECT_NEAR(static_cast<double>(atExpiry) / seeds, 2.0 / 3, 0.05);
     EXPECT_NEAR(static_cast<double>(beforeExpiry) / seeds, 1.0 / 3, 0.05);

@@ -33,10 +33,11 @@ TEST(PlayPotential, BaseMomentumManDifferenceAndZoneSetting) {
     Env env;
     Game& g = *env.game;
     GameContext ctx = env.ctx();
+    g.flow.CallSituation = Word::Faceoff;  // kept from a faceoff: not the play's own start
     auto potential = [&](std::uint64_t seed, auto&& set) {
         g.flow.Momentum = 0;
         g.flow.PlaySituation = Word::NeutralZone;
-        g.flow.CallSituation = Word::Empty;
+        g.resolution.StartSituation = Word::Empty;
         g.ice.SkatersOnIce = {0, 5, 5};
         g.ice.ExtraAttacker = {};
         g.ice.ExtraAttackerOnIce = {};
@@ -66,7 +67,7 @@ TEST(PlayPotential, BaseMomentumManDifferenceAndZoneSetting) {
         EXPECT_LT(pulled, 8.75);
         auto zone = [&](int setting) {
             return potential(s, [&] {
-                g.flow.CallSituation = Word::OffenseZone;
+                g.resolution.StartSituation = Word::OffenseZone;
                 g.tactics.SideDzAggressiveness = {0, setting, setting};
             });
         };
@@ -114,11 +115,12 @@ TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
     Env env;
     Game& g = *env.game;
     GameContext ctx = env.ctx();
+    g.flow.CallSituation = Word::Faceoff;  // kept from a faceoff: not the play's own start
     auto potential = [&](std::uint64_t seed, const Setting& s, Word situation) {
         g.flow.PlaySituation = situation;
         g.flow.LastPlayCall = s.call;
         g.flow.PreviousResult = s.before;
-        g.flow.CallSituation = s.last;
+        g.resolution.StartSituation = s.last;
         g.ice.SkatersOnIce = {0, 5, 5};
         env.dice.Seed(seed);
         ctx.clock.ComputePlayPotential(ctx);
@@ -151,7 +153,7 @@ TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
             g.flow.PlaySituation = Word::NeutralZone;
             g.flow.LastPlayCall = Word::Balanced;
             g.flow.PreviousResult = Word::Goal;
-            g.flow.CallSituation = last;
+            g.resolution.StartSituation = last;
             g.tactics.SideDzAggressiveness = {0, 3, 3};
             env.dice.Seed(static_cast<std::uint64_t>(seed));
             ctx.clock.ComputePlayPotential(ctx);
@@ -193,11 +195,12 @@ TEST(PlayPotential, RushOpenIceLostSticksAndTheSystemAfterATurnover) {
     Env env;
     Game& g = *env.game;
     GameContext ctx = env.ctx();
+    g.flow.CallSituation = Word::Faceoff;  // kept from a faceoff: not the play's own start
     auto potential = [&](std::uint64_t seed, void (*set)(Game&)) {
         g.flow.PuckSide = 1;
         g.flow.Momentum = 0;
         g.flow.PlaySituation = Word::NeutralZone;
-        g.flow.CallSituation = Word::DefenseZone;
+        g.resolution.StartSituation = Word::DefenseZone;
         g.flow.LastPlayCall = Word::Balanced;
         g.flow.PreviousResult = Word::To;
         g.ice.SkatersOnIce = {0, 5, 5};
