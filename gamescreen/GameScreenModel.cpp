@@ -384,7 +384,9 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
         return std::nullopt;
     }
     if (drawn == Word::ContinueBox) return team + " make line changes.";
-    if (g.flow.LineChangeMade) return team + " make line changes and click continue.";
+    // The zone's and the shooter's own prompts stand over it: there the side may only dump.
+    if (g.control.PromptLineChange && drawn != Word::OffenseZone && drawn != Word::OffenseShooter)
+        return team + " make line changes and click continue.";
     switch (drawn) {
         case Word::Shootout:
             return team + " now shooting.";

@@ -678,6 +678,8 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         game.units.DecisionReady = game.units.DecisionSetUp;
         UnpackRecordedFilm(b.FilmBytes, b.Running.FilmFrameCount, game.control);
         if (b.HasPlayDetails) RestorePlayDetails(b, game);
+        // The prompt of the decision asks for a change to be confirmed as the kept mark says.
+        game.control.PromptLineChange = game.flow.LineChangeMade;
     }
     // A game kept after its first play goes on from the skaters on the ice: the lines must not
     // send out fresh units as they do for the opening faceoff. A file that kept no play count

@@ -283,6 +283,7 @@ void SetPlayBox(GameContext& ctx) {
     if (g.start.NetClient) return;  // the host's decision point is shown there
 
     BenchUpkeep(ctx);
+    g.control.PromptLineChange = g.flow.LineChangeMade;
     units.DecisionSetUp = true;
     g.clock.DecidingSide = g.flow.PuckSide;
     for (int side = 1; side <= 2; ++side)

@@ -52,6 +52,9 @@ struct ControlState {
     Word ContinueBoxSituation = Word::Empty;  // the play kept aside while the continue box is open
     Word ContinueBoxCall = Word::Empty;
     int ContinueBoxSide = 0;  // the side whose call waits there: the other side answers the box
+    // The deciding side had changed players when its decision was set up (the panel then asks
+    // it to confirm the change); a change the user makes at the decision leaves the prompt be.
+    bool PromptLineChange = false;
     Word LastFaceoffSituation = Word::Empty;
     core::PerSide<Word> SidePlayCalls{};  // the last call of each side
     Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host

@@ -316,6 +316,7 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         g.control.ContinueBoxSide = p.OffenseSide == 1 ? 2 : 1;
     // The decision starts from the host's word on a change of players; the grids here may change it.
     g.flow.LineChangeMade = platform::TrimSpaces(p.LineChangeMarker) == kLineChangeMade;
+    g.control.PromptLineChange = g.flow.LineChangeMade;
     g.clock.CurrentPeriod = p.CurrentPeriod;
     g.ice.ActingSlot = p.ActingSlot;
     g.ice.ActingPlayerName = p.ActingPlayerName;

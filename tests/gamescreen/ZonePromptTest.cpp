@@ -259,6 +259,10 @@ TEST(GameScreenPlayCall, PromptBySituation) {
         {Word::DefenseZone, Word::Empty, false, "H", "Aldervoss has the puck in their own zone."},
         {Word::NeutralZone, Word::Empty, false, "H", "Aldervoss has the puck in the neutral zone."},
         {Word::NeutralZone, Word::Empty, true, "H", "Aldervoss make line changes and click continue."},
+        {Word::DefenseZone, Word::Empty, true, "H", "Aldervoss make line changes and click continue."},
+        // In the zone and for a shooter their own prompts stand, a change made or not.
+        {Word::OffenseZone, Word::Empty, true, "H", "Sorromb has the puck inside", 3},
+        {Word::OffenseShooter, Word::Empty, true, "H", "Sorromb has the puck INSIDE", 3},
         {Word::Rush, Word::Rush2On1, false, "H", "Aldervoss with a 2-1 rush."},
         {Word::Rush, Word::Empty, false, "H", "Aldervoss"},
         {Word::Shootout, Word::Empty, false, "H", "Aldervoss now shooting."},
@@ -275,7 +279,9 @@ TEST(GameScreenPlayCall, PromptBySituation) {
         s.game->flow.RushType = c.rush;
         s.game->ice.ActingPlayerName = "Sorromb";
         s.game->Sides.SideControl[1] = c.control;
+        // The change was there as the decision was set up.
         s.game->flow.LineChangeMade = c.lineChangeMade;
+        s.game->control.PromptLineChange = c.lineChangeMade;
         s.game->ice.ChosenSlot = 2;
         s.game->ice.SpotCodes[2] = c.spot;
         const auto prompt = s.model().playCallPrompt;

@@ -393,6 +393,9 @@ TEST(PlayBox, AnInjuryOnThePlayCallsALineChangeForBothSides) {
         ctx.clock.SetPlayBox(ctx);
         const std::vector<int> changed = injured ? std::vector<int>{1, 2} : std::vector<int>{};
         EXPECT_EQ(lines.sides, changed);
+        // The decision set up after the change asks its side to confirm it.
+        EXPECT_EQ(g.flow.LineChangeMade, injured);
+        EXPECT_EQ(g.control.PromptLineChange, injured);
     }
 }
 

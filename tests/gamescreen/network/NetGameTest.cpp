@@ -362,9 +362,11 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
               (std::array<std::uint8_t, 3>{1, 1, 1}));
     const auto box = DecodePlayBox(boxBytes, error);
     ASSERT_TRUE(box) << error;
+    c.control.PromptLineChange = true;  // the client's prompt of the decision before
     ApplyPlayBox(c, *box);
     EXPECT_EQ(c.penalty.GameMisconduct[2][12], 1);
     EXPECT_FALSE(c.flow.LineChangeMade) << "the next decision starts from the host's word";
+    EXPECT_FALSE(c.control.PromptLineChange) << "and so does its prompt";
     EXPECT_EQ(c.clock.DecidingSide, 2);
     EXPECT_EQ(c.flow.PuckSide, 1);
     EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);

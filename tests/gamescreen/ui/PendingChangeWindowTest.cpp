@@ -47,8 +47,9 @@ TEST(PendingChangeWindow, TheLineupKeepsTheUnitOnTheIceWhileTheChangeWaits) {
     EXPECT_TRUE(f.w.LineChangeLabel->isVisible());
     EXPECT_EQ(f.w.LineChangeLabel->text(), "Line Changes");
     const std::string city = platform::TrimSpaces(f.s.team(2).City);
+    // The prompt the decision was set up with stands: the change is the user's own, at it.
     EXPECT_EQ(platform::qt::toRecordText(f.w.PlayCallLabel->text()),
-              city + " make line changes and click continue.");
+              city + " has the puck in their own zone.");
 }
 
 }  // namespace
