@@ -99,6 +99,8 @@ std::vector<std::string> PhraseEditor::PhraseFiles() const {
 
 bool PhraseEditor::ChooseFile(const std::string& name, const Confirm& confirm) {
     const std::string chosen = platform::TrimSpaces(name);
+    // The edits go to the active file before anything is asked, whatever the answer.
+    Save();
     if (!confirm("Change play-by-play file to " + chosen + "?")) return false;
     Save();
     f_.phraseFileName = chosen;

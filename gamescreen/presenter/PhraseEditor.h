@@ -59,8 +59,8 @@ public:
 
     // The phrase files of the program folder, by name.
     std::vector<std::string> PhraseFiles() const;
-    // A file clicked in the list: asked first; No keeps everything as it is and saves nothing.
-    // Yes saves the edits to the active file, then makes the clicked one active and loads it.
+    // A file clicked in the list: the edits are saved to the active file, then the user is
+    // asked; No leaves the active file as it is, Yes makes the clicked one active and loads it.
     bool ChooseFile(const std::string& name, const Confirm& confirm);
 
     // "Save" of the save-as frame: a bare name (".HKp" added unless typed); the edits go to the

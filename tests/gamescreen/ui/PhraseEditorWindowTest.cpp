@@ -120,21 +120,21 @@ TEST(PhraseEditorWindow, SaveAsWritesAFullFileThatBecomesActiveAndOnlyBareNamesA
     EXPECT_EQ(f.w.PbpFileList->findItems("Test.HKp", Qt::MatchExactly).size(), 1);
 }
 
-TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingFallsBackToAFileOfTheBuiltInWording) {
+TEST(PhraseEditorWindow, ChoosingAFileSavesTheEditsThenAsksAndDeletingFallsBackToAFileOfTheBuiltInWording) {
     Editor f;
     f.w.SaveAsText->setText("Mine");
     f.w.SmallSaveAsCommandCommand->click();
     ASSERT_EQ(f.fileName, "Mine.HKp");
     f.w.PBPlist->setCurrentRow(0);
-    f.w.PBPtext[2]->setText("an edit not to be saved");
+    f.w.PBPtext[2]->setText("an edit kept whatever the answer");
     const int standard = f.w.PbpFileList->row(f.w.PbpFileList->findItems("HKpbp.HKp", Qt::MatchExactly)[0]);
 
-    // No: nothing is saved and the active file stays.
+    // No: the edits were saved to the active file before the question, and it stays active.
     f.dialogs.answers = {Answer::No};
     f.w.onPbpFileListClicked(standard);
     EXPECT_EQ(f.dialogs.shown.back().text, "Change play-by-play file to HKpbp.HKp?");
     EXPECT_EQ(f.fileName, "Mine.HKp");
-    EXPECT_NE(f.stored("Mine.HKp", 1, 2), "an edit not to be saved");
+    EXPECT_EQ(f.stored("Mine.HKp", 1, 2), "an edit kept whatever the answer");
 
     // Delete the chosen file: asked, then "HckyPbp.HKp" is active, made of the built-in wording.
     f.dialogs.answers = {Answer::Yes, Answer::Yes};
