@@ -93,6 +93,8 @@ void OffensePlayCallShootCommandCalled(GameContext& ctx) {
 void PowerPlayCommandCalled(GameContext& ctx) {
     Game& g = ctx.game;
     if (!CheckLineup(ctx)) return;
+    // The unit lists go with the choice, also on a network client that only sends it.
+    if (g.modes.FastMode != 1) ctx.view.HideUnitLists();
     const Word call = OptionCall(g, PlayCallPanel::PowerPlay, g.control.PlayCallOption);
     if (call != Word::Empty) g.flow.PlayCall = call;
     if (g.start.NetClient) {
@@ -107,6 +109,7 @@ void PowerPlayCommandCalled(GameContext& ctx) {
 void ShortHandCommandCalled(GameContext& ctx) {
     Game& g = ctx.game;
     if (!CheckLineup(ctx)) return;
+    if (g.modes.FastMode != 1) ctx.view.HideUnitLists();
     const int o = g.control.PlayCallOption;
     if (o == 1) {
         g.flow.PlayCall = Word::Clear;

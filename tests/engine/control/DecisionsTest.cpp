@@ -699,6 +699,39 @@ TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
     EXPECT_LE(g.ice.ChosenSlot, 5);
 }
 
+// On a network client the power-play and short-handed choices only send their call; the unit
+// lists the user opened go away with the choice there too.
+TEST(StartOfPlay, AClientsPowerPlayOrShortHandedChoicePutsTheUnitListsAway) {
+    struct Lists : engine::NullGameView {
+        int hidden = 0;
+        void HideUnitLists() override { ++hidden; }
+    };
+    for (const bool powerPlay : {true, false}) {
+        SCOPED_TRACE(powerPlay);
+        Started s;
+        Lists view;
+        engine::GameContext ctx(*s.game, sampleLeague().league, *sampleLeague().era, s.dice, s.services, view,
+                                s.wait);
+        Game& g = s.g();
+        g.start.NetClient = true;
+        g.modes.FastMode = false;  // the game is shown
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.PuckSide = 1;
+        if (powerPlay)
+            g.ice.SkatersOnIce = {0, 5, 4};
+        else
+            g.ice.SkatersOnIce = {0, 4, 5};
+        g.control.PlayCallOption = 2;
+        if (powerPlay)
+            engine::PowerPlayCommandCalled(ctx);
+        else
+            engine::ShortHandCommandCalled(ctx);
+        EXPECT_EQ(g.control.NetPlayCallWord, Word::Safe);
+        EXPECT_EQ(view.hidden, 1);
+        EXPECT_TRUE(g.control.FilmFrames.empty()) << "nothing is played on the client";
+    }
+}
+
 }  // namespace
 
 namespace {
