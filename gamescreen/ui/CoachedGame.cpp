@@ -463,6 +463,8 @@ void CoachedGame::tick() {
             // Over" box the recap.
             if (last_ == CoachStep::GameOver) {
                 afterPlayWindows();
+                // The client hears of the end before this machine's "Game Over" waits for its OK.
+                if (netHost_ != nullptr) netHost_->SendGameDone();
                 window_.ShowHeldGameOverMessage();
             }
             // At a zoom's stop point the game waits for "Continue".
@@ -471,7 +473,7 @@ void CoachedGame::tick() {
                 window_.ShowContinueCommand();
                 syncPauseGuard();
             }
-            if (over_ && netHost_ != nullptr) netHost_->SendGameDone();
+            if (over_ && netHost_ != nullptr && last_ != CoachStep::GameOver) netHost_->SendGameDone();
             if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
                 platform::qt::dialogs().message(&window_,
                                                 platform::qt::fromRecordText(ctx_.game.units.StallMessage));

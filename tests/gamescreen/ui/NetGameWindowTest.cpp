@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -46,7 +47,22 @@ using pelvane::test::NetWindows;
 
 TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksArePlayedOnTheHost) {
     NetWindows t(2028);
-    platform::qt::ScopedScriptedDialogs dialogs;
+    // The host's "Game Over" box waits for its user's OK: the client has heard of the end by then.
+    struct GameOverBox : platform::qt::ScopedScriptedDialogs {
+        std::function<void(const QString&)> seen;
+        void message(QWidget* parent, const QString& text, const QString& title,
+                     platform::qt::Icon icon) override {
+            ScriptedDialogs::message(parent, text, title, icon);
+            if (seen) seen(text);
+        }
+    } dialogs;
+    int gameOverBoxes = 0;
+    dialogs.seen = [&](const QString& text) {
+        if (text != "Game Over") return;
+        ++gameOverBoxes;
+        t.link.Flush();
+        EXPECT_TRUE(t.client->gameDoneReceived) << "the client waits on the host's OK";
+    };
     ASSERT_NE(t.screen->window(), nullptr) << "the first decision point opens the client's window";
     EXPECT_TRUE(t.screen->window()->isVisible());
     // Its title names the game's date, month and day, as the host's does.
@@ -85,6 +101,7 @@ TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksAreP
     EXPECT_EQ(t.screen->callsSent, t.net.callsRun);
     EXPECT_EQ(t.finished, 1);
     EXPECT_TRUE(t.client->gameDoneReceived);
+    EXPECT_GE(gameOverBoxes, 1);
     EXPECT_EQ(t.client->gamesEnded, 1);
     EXPECT_EQ(t.cg().score.SideScores, t.hg().score.SideScores);
     // The client's user was told of the game's end once.
