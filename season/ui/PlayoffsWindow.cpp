@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/ExchangeSort.h"
 #include "core/records/ScheduleFiles.h"
@@ -600,9 +601,11 @@ bool PlayoffsWindow::playOneGame(bool onScreen) {
 
 void PlayoffsWindow::showGameEnd(const GameToPlay& game, const PlayedGameOutcome& played) {
     const core::League& league = session_.league;
+    // A series played on from game to game is a batch once its first game is over.
+    const bool batch = std::exchange(PlayoffBatchPlaying, PlayoffBatchPlaying || PlayoffQuickPlay);
     if (session_.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
-        // A quick play runs on from game to game: its box scores are on file, none opens.
-        if (!PlayoffQuickPlay && hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, played.boxFileName);
+        // Within a batch the box scores are on file; none opens.
+        if (!batch && hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, played.boxFileName);
         return;
     }
     FinishedGameView view = PostedGameView(league, LoadBoxScoreFile(league.LeagueFolder, played.boxFileName),
@@ -644,7 +647,7 @@ void PlayoffsWindow::onAutoPlayClicked(int series) {
         AutoPlayPlayoffGame();
         DisplayGames();
     }
-    PlayoffQuickPlay = false;
+    PlayoffQuickPlay = PlayoffBatchPlaying = false;
     if (games >= 2 && !GameFailed) dialogs().message(this, "Series Complete!");
 }
 
@@ -662,7 +665,7 @@ void PlayoffsWindow::onQuickPlayRoundClicked() {
         return;
     int round = 1;
     const auto [first, last] = QuickPlayRange(playoffs(), round);
-    PlayoffQuickPlay = true;
+    PlayoffQuickPlay = PlayoffBatchPlaying = true;
     GameFailed = false;
     const QuickPlayRun run(session_, this);
     bool anyOpen = true;
@@ -675,7 +678,7 @@ void PlayoffsWindow::onQuickPlayRoundClicked() {
         anyOpen = false;
         for (int s = first; s <= last; ++s) anyOpen = anyOpen || AutoPlayCommand[ix(s)]->isEnabled();
     }
-    PlayoffQuickPlay = false;
+    PlayoffQuickPlay = PlayoffBatchPlaying = false;
     // A round is complete only when every one of its series was decided.
     if (GameFailed || anyOpen) return;
     const QString done = q("Round" + platform::NumText(round) + " Complete!");
@@ -703,7 +706,7 @@ void PlayoffsWindow::onQuickPlayBracketClicked() {
     for (int roundPass = 0; roundPass < 4 && !done && !GameFailed; ++roundPass) {
         int round = 1;
         const auto [first, last] = QuickPlayRange(playoffs(), round);
-        PlayoffQuickPlay = true;
+        PlayoffQuickPlay = PlayoffBatchPlaying = true;
         for (int pass = 0; pass < 10 && !done && !GameFailed; ++pass) {
             for (int s = first; s <= last && !done && !GameFailed; ++s) {
                 SelectedSeries = s;
@@ -713,7 +716,7 @@ void PlayoffsWindow::onQuickPlayBracketClicked() {
             }
         }
     }
-    PlayoffQuickPlay = false;
+    PlayoffQuickPlay = PlayoffBatchPlaying = false;
     // Only a decided final completes the bracket; a failed game was reported where it failed.
     if (done) dialogs().message(this, "Bracket Complete!");
 }

@@ -60,6 +60,9 @@ public:
     // State.
     int SelectedSeries = 0;
     bool PlayoffQuickPlay = false;
+    // A batch of games is under way (a series' automatic play from its second game on, the quick
+    // play of a round or of the bracket): no box score opens by itself.
+    bool PlayoffBatchPlaying = false;
     // Set when a game of the current play request was not played or not posted (reported).
     bool GameFailed = false;
     bool IgnoreListClicks = false;

@@ -440,10 +440,12 @@ TEST_F(PlayoffsWindowTest, AnAutoPlayedGameEndsWithItsBoxScoreOrItsGameDoneDialo
     struct Case {
         std::uint8_t autoBox;
         Answer wholeSeries;
-        bool dialogEachGame, boxEachGame;
+        bool dialogEachGame, boxEachGame, boxFirstGameOnly;
     };
-    for (const Case c : {Case{0, Answer::No, true, false}, Case{1, Answer::No, false, true},
-                         Case{0, Answer::Yes, true, false}, Case{1, Answer::Yes, false, false}}) {
+    // A whole series quick-played opens its first game's box score only: from the second game
+    // on it is a batch of games.
+    for (const Case c : {Case{0, Answer::No, true, false, false}, Case{1, Answer::No, false, true, false},
+                         Case{0, Answer::Yes, true, false, false}, Case{1, Answer::Yes, false, false, true}}) {
         const std::string tag =
             std::to_string(c.autoBox) + (c.wholeSeries == Answer::Yes ? " series" : " game");
         dialogs.shown.clear();
@@ -462,7 +464,10 @@ TEST_F(PlayoffsWindowTest, AnAutoPlayedGameEndsWithItsBoxScoreOrItsGameDoneDialo
         }
         ASSERT_GE(player.posted, c.wholeSeries == Answer::Yes ? 7 : 1) << tag;
         EXPECT_EQ(gamesDone.size(), c.dialogEachGame ? static_cast<std::size_t>(player.posted) : 0u) << tag;
-        EXPECT_EQ(boxes.size(), c.boxEachGame ? static_cast<std::size_t>(player.posted) : 0u) << tag;
+        EXPECT_EQ(boxes.size(), c.boxEachGame        ? static_cast<std::size_t>(player.posted)
+                                : c.boxFirstGameOnly ? 1u
+                                                     : 0u)
+            << tag;
         const auto& p = session.league.Playoffs;
         const auto city = [&](int team) {
             return season::ui::q(
