@@ -28,6 +28,17 @@ using incidents::PlayerAt;
 using incidents::Trimmed;
 using play::SideTeamRecord;
 
+}  // namespace
+
+bool BrawlPassAgain(const PerSide<int>& joined, int lines, int d2, int added) {
+    // One a side: another pass on the coin, while the play has room for lines; it ends by itself.
+    if (joined[1] == 1 && joined[2] == 1 && lines < 20 && d2 == 1) return true;
+    // Side 2 behind: another pass, unless this one found nobody (side 2 may have no one left).
+    return joined[1] > 0 && joined[2] > 0 && joined[2] < joined[1] && added > 0;
+}
+
+namespace {
+
 // The bench-clearing brawl: bench players of both sides join in.
 void brawl(GameContext& ctx) {
     Game& g = ctx.game;
@@ -91,12 +102,7 @@ void brawl(GameContext& ctx) {
             }
         }
         const int d2 = dice.RollDie(2);  // rolled whatever the counts give
-        const bool again = (g.penalty.BrawlJoinCount[1] == 1 && g.penalty.BrawlJoinCount[2] == 1 &&
-                            g.pbp.PbpLineCount < 20 && d2 == 1) ||
-                           (g.penalty.BrawlJoinCount[1] > 0 && g.penalty.BrawlJoinCount[2] > 0 &&
-                            g.penalty.BrawlJoinCount[2] < g.penalty.BrawlJoinCount[1]);
-        // A pass that found nobody ends the passes: side 2 may have no candidate left.
-        if (!again || added == 0) break;
+        if (!BrawlPassAgain(g.penalty.BrawlJoinCount, g.pbp.PbpLineCount, d2, added)) break;
     }
     if (g.penalty.BrawlJoinCount[1] == 0 || g.penalty.BrawlJoinCount[2] == 0) g.penalty.BrawlJoinCount = {};
 }

@@ -12,5 +12,8 @@ void fightIncident(GameContext& ctx);
 // `sportsmanship` against a d9, or a d1000 of 1. One test: both dice are rolled whatever the
 // first gives.
 bool JoinsOnLaterChances(core::Dice& dice, int sportsmanship);
+// Whether the brawl's passes over the benches go on after one that added `added` joiners, with
+// `joined` a side and `lines` play-by-play lines written, and the pass's own d2.
+bool BrawlPassAgain(const PerSide<int>& joined, int lines, int d2, int added);
 
 }  // namespace engine::incidents

@@ -201,6 +201,23 @@ TEST(Fights, ABrawlJoinersLaterChancesRollBothTheirDice) {
     }
 }
 
+// The brawl's passes go on while each side has one joiner, the lines leave room and the coin
+// says so, whether or not the pass found anyone; or while side 2 is behind and the pass found
+// someone.
+TEST(Fights, ABrawlsPassesGoOnByTheirTwoRules) {
+    const struct {
+        int side1, side2, lines, d2, added;
+        bool again;
+    } cases[] = {
+        {1, 1, 10, 1, 2, true},  {1, 1, 10, 1, 0, true},  {1, 1, 10, 2, 2, false}, {1, 1, 20, 1, 2, false},
+        {3, 2, 30, 2, 1, true},  {3, 2, 30, 2, 0, false}, {2, 2, 10, 1, 3, false}, {2, 3, 10, 1, 1, false},
+        {1, 0, 10, 1, 1, false}, {0, 0, 10, 1, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::incidents::BrawlPassAgain({0, c.side1, c.side2}, c.lines, c.d2, c.added), c.again)
+            << c.side1 << "-" << c.side2 << " lines " << c.lines << " d2 " << c.d2 << " added " << c.added;
+}
+
 TEST(Fights, AMarkedSkaterIsNeverPickedTwiceInOneIncident) {
     DriverFixture f;
     engine::Game& g = *f.game;
