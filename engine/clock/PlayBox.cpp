@@ -284,6 +284,14 @@ void SetPlayBox(GameContext& ctx) {
 
     BenchUpkeep(ctx);
     g.control.PromptLineChange = g.flow.LineChangeMade;
+    // A user answering the continue box has his panel set up with its own change of lines. The
+    // decision there is the computer's only for a computer side, a zoom or fast mode (no dice).
+    const bool computerDecides =
+        IsComputer(g, g.flow.PuckSide) || g.modes.ZoomTarget != Word::None || g.modes.FastMode;
+    if (g.flow.PlaySituation == Word::ContinueBox && (g.modes.ManualEntry || !computerDecides)) {
+        g.flow.CurrentSide = g.flow.PuckSide;
+        ctx.lines.ChangeLines(ctx, g.flow.PuckSide);
+    }
     units.DecisionSetUp = true;
     g.clock.DecidingSide = g.flow.PuckSide;
     for (int side = 1; side <= 2; ++side)

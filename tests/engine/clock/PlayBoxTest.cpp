@@ -576,22 +576,38 @@ TEST(PlayBox, TheLineChangeTriggersDiceAreRolledWhateverTheScoreAndStrengths) {
     }
 }
 
+// The side that answers the box has its lines changed as the decision passes to it, and a user
+// there once more as his panel is set up; a computer side only the once.
 TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
+    struct CountingLines : engine::LineService {
+        std::vector<int> sides;
+        void ChangeLines(GameContext&, int side) override { sides.push_back(side); }
+    };
     for (int caller : {1, 2}) {
-        pelvane::test::LinesFixture f;
-        Game& g = *f.game;
-        g.flow.PlaySituation = Word::ContinueBox;
-        g.flow.PuckSide = caller;
-        g.flow.DefendingSide = caller == 1 ? 2 : 1;
-        g.control.ContinueBoxSide = caller;
-        g.flow.PlayPotential = 6.5;
-        GameContext ctx = f.ctx();
-        ctx.clock.SetPlayBox(ctx);
-        EXPECT_EQ(g.flow.PuckSide, caller == 1 ? 2 : 1);
-        EXPECT_EQ(g.flow.DefendingSide, caller);
-        EXPECT_EQ(g.units.DecisionOffenseSide, caller);
-        EXPECT_EQ(g.clock.DecidingSide, g.flow.PuckSide);
-        EXPECT_EQ(g.units.PotentialBase, 6.5);
+        for (const char* control : {"H", "C"}) {
+            SCOPED_TRACE(std::string(control) + " answers " + std::to_string(caller));
+            pelvane::test::LinesFixture f;
+            Game& g = *f.game;
+            const int answers = caller == 1 ? 2 : 1;
+            g.Sides.SideControl[static_cast<std::size_t>(answers)] = control;
+            g.Sides.SideControl[static_cast<std::size_t>(caller)] = "C";
+            CountingLines lines;
+            f.services.lines = &lines;
+            g.flow.PlaySituation = Word::ContinueBox;
+            g.flow.PuckSide = caller;
+            g.flow.DefendingSide = caller == 1 ? 2 : 1;
+            g.control.ContinueBoxSide = caller;
+            g.flow.PlayPotential = 6.5;
+            GameContext ctx = f.ctx();
+            ctx.clock.SetPlayBox(ctx);
+            EXPECT_EQ(g.flow.PuckSide, caller == 1 ? 2 : 1);
+            EXPECT_EQ(g.flow.DefendingSide, caller);
+            EXPECT_EQ(g.units.DecisionOffenseSide, caller);
+            EXPECT_EQ(g.clock.DecidingSide, g.flow.PuckSide);
+            EXPECT_EQ(g.units.PotentialBase, 6.5);
+            const std::vector<int> twice = {answers, answers}, once = {answers};
+            EXPECT_EQ(lines.sides, std::string(control) == "H" ? twice : once);
+        }
     }
 }
 
