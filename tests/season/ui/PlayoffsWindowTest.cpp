@@ -444,8 +444,9 @@ TEST_F(PlayoffsWindowTest, AnAutoPlayedGameEndsWithItsBoxScoreOrItsGameDoneDialo
     };
     // A whole series quick-played opens its first game's box score only: from the second game
     // on it is a batch of games.
-    for (const Case c : {Case{0, Answer::No, true, false, false}, Case{1, Answer::No, false, true, false},
-                         Case{0, Answer::Yes, true, false, false}, Case{1, Answer::Yes, false, false, true}}) {
+    for (const Case c :
+         {Case{0, Answer::No, true, false, false}, Case{1, Answer::No, false, true, false},
+          Case{0, Answer::Yes, true, false, false}, Case{1, Answer::Yes, false, false, true}}) {
         const std::string tag =
             std::to_string(c.autoBox) + (c.wholeSeries == Answer::Yes ? " series" : " game");
         dialogs.shown.clear();
