@@ -48,7 +48,7 @@ PlayedGame playLeagueGame(bool pressBox, shell::ScopedRecordedReportViewer& repo
     shell::GameStartFlags flags;
     session.program.Era = pelvane::test::FixtureEraTable();
     core::LoadLeague(session.league, fx.folder, session.program.Era);
-    session.dice = core::Dice(20250106);
+    session.dice = core::Dice(20250107);
     session.program.Folders.ProgramFolder = program.path();
     session.program.Folders.SoundsFolder = program.path();
     core::SetupRecord& setup = session.program.Settings.SetupData;

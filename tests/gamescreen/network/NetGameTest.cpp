@@ -580,7 +580,7 @@ std::string trimmed(std::string s) {
 }
 
 TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
-    NetGame t(2100);
+    NetGame t(2101);
     t.clientSetup.AutoDisplayBoxAfterGame = 1;
     t.start(1);
     int calls = 0;

@@ -73,7 +73,7 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
 // shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
 // lets him shoot, and the game goes on to its end rather than stalling.
 TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
-    Coached f(2250);  // a game that goes to a shootout
+    Coached f(2284);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     // A window the game opens over itself (a period recap, say) is closed at once.
     f.game.modalHook = [](QDialog&) {};
@@ -124,7 +124,7 @@ TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
 // shooter waits for his "Continue": the loop takes it up at once, the shooter shoots, and the
 // shootout runs to its end with nobody asked.
 TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComputer) {
-    Coached f(2250);  // a game that goes to a shootout
+    Coached f(2284);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     f.game.modalHook = [](QDialog&) {};
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -29,7 +29,7 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
         int user;
         std::uint64_t seed;
     };
-    const Case cases[] = {{"a home coach", 2, 10}, {"a visiting coach", 1, 9}};
+    const Case cases[] = {{"a home coach", 2, 11}, {"a visiting coach", 1, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int computer = 3 - c.user;

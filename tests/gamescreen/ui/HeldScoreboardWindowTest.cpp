@@ -262,8 +262,8 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
     };
     const Case cases[] = {
         {"watched, overtime", 2140, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2146, {"", "C", "C"}, true, false},
-        {"coached", 2134, {"", "H", "H"}, false, false},
+        {"watched, shootout", 2148, {"", "C", "C"}, true, false},
+        {"coached", 2135, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,7 +323,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
     };
     const Case cases[] = {
         {"watched, overtime", 2036, {"", "C", "C"}},
-        {"watched, shootout", 2043, {"", "C", "C"}},
+        {"watched, shootout", 2064, {"", "C", "C"}},
     };
     struct Watching : platform::qt::ScopedScriptedDialogs {
         std::function<void(const QString&)> seen;

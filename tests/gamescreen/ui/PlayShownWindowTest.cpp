@@ -109,7 +109,7 @@ struct Shown {
 // before the play; once the play has been shown, and at his decisions, it shows the game as it
 // stands.
 TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
-    Shown f(2038, {"", "H", "H"});
+    Shown f(2039, {"", "H", "H"});
     const auto gridText = [](const QTableWidget* grid) {
         std::string text;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -191,7 +191,7 @@ TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
 // back from an injury shows with the play that brought them back and goes with it; before, the
 // first note stayed under every play after it, each later one added to it.
 TEST(PlayShownWindow, TheNoteOnPlayersBackShowsOnlyWithThePlayThatBroughtThemBack) {
-    Shown f(2043, {"", "H", "C"});
+    Shown f(2045, {"", "H", "C"});
     const std::string separator = platform::qt::fromRecordText(gamescreen::kReplaySeparator).toStdString();
     // Who was in the box and who was hurt when the last play had been shown.
     core::PerSlot<int> inBox = f.g().box.ShorthandedPenalty, hurt = f.g().injury.GameInjuryStatus;

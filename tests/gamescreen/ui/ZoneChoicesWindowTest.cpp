@@ -56,7 +56,7 @@ bool squareAndShown(const QLabel* image) {
 }
 
 TEST(ZoneChoicesWindow, EachDecisionShowsTheButtonsAndFiguresItDrew) {
-    Coached f(2026);
+    Coached f(2028);
     nameSides(f);
     engine::Game& g = *f.s.game;
     platform::qt::ScopedScriptedDialogs dialogs;
