@@ -24,6 +24,7 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SeenMessages.h"
 
 namespace gamescreen {
 // Read in a failure as the board reads.
@@ -325,14 +326,6 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         {"watched, overtime", 2036, {"", "C", "C"}},
         {"watched, shootout", 2064, {"", "C", "C"}},
     };
-    struct Watching : platform::qt::ScopedScriptedDialogs {
-        std::function<void(const QString&)> seen;
-        void message(QWidget* parent, const QString& text, const QString& title,
-                     platform::qt::Icon icon) override {
-            ScriptedDialogs::message(parent, text, title, icon);
-            if (seen) seen(text);
-        }
-    };
     // Counts the shot prompt's showings, each of which must wait for its click.
     struct Showings : QObject {
         int shown = 0;
@@ -347,7 +340,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         f.setup.VideoDelayHuman = f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
         Showings prompts;
         f.w.ClickToShootCommand->installEventFilter(&prompts);
-        Watching boxes;
+        pelvane::test::SeenMessages boxes;
         int gameOverBoxes = 0, clicks = 0, finished = 0;
         QObject::connect(f.game.get(), &CoachedGame::finished, [&] { ++finished; });
         // The last period's recap comes first, then the box.

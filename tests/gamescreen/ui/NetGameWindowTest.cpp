@@ -36,6 +36,7 @@
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
+#include "tests/support/SeenMessages.h"
 
 namespace gamescreen::ui {
 namespace {
@@ -48,14 +49,7 @@ using pelvane::test::NetWindows;
 TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksArePlayedOnTheHost) {
     NetWindows t(2028);
     // The host's "Game Over" box waits for its user's OK: the client has heard of the end by then.
-    struct GameOverBox : platform::qt::ScopedScriptedDialogs {
-        std::function<void(const QString&)> seen;
-        void message(QWidget* parent, const QString& text, const QString& title,
-                     platform::qt::Icon icon) override {
-            ScriptedDialogs::message(parent, text, title, icon);
-            if (seen) seen(text);
-        }
-    } dialogs;
+    pelvane::test::SeenMessages dialogs;
     int gameOverBoxes = 0;
     dialogs.seen = [&](const QString& text) {
         if (text != "Game Over") return;
