@@ -3,6 +3,8 @@
 // ticker. The routines here are the defaults; a test or a front end derives from this class and overrides the
 // routine it replaces, and puts its object in PlayServices.
 
+#include "engine/game/GameTicker.h"
+
 namespace engine {
 
 struct GameContext;
@@ -19,7 +21,8 @@ public:
     // The decision point has been offered (to a human side with the buttons it drew, or to the
     // computer): a decision point still waiting to go takes the buttons with it.
     virtual void DecisionOffered(GameContext&) {}
-    virtual void AppendTickerRecord(GameContext&) {}  // stand-in: not written yet: does nothing
+    // A snapshot of the game for the league's score ticker, at the play driver's random moments.
+    virtual void AppendTickerRecord(GameContext& ctx) { AppendGameTickerRecord(ctx); }
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@ using namespace narration;
 namespace {
 
 constexpr int kAtCenterIce = 21;
-constexpr int kPassesTo = 64;
 constexpr int kClearHeadmanPassTo = 68;
 constexpr int kClearLongPassTo = 72;
 constexpr int kComesBackOutToCenter = 82;
@@ -362,7 +361,7 @@ void FlowNarration::DescribeOffside(GameContext& ctx) {
         const int n = OpenLine(ctx);
         PickPassReceiver(ctx);
         const int r = ctx.dice.RollDie(10);
-        const int kind = r <= 2 ? kPassesTo : r <= 4 ? kClearHeadmanPassTo : kClearLongPassTo;
+        const int kind = r <= 2 ? kPassesToKind : r <= 4 ? kClearHeadmanPassTo : kClearLongPassTo;
         const std::string_view receiver = SlotName(g, off, play::OnIce(g, off, nar.PickedReceiverPosition));
         if (receiver.empty()) {
             TakeBack(ctx, n);  // nobody on the ice took the pass: only the whistle is told

@@ -1,6 +1,7 @@
 // The narration of the attacking side carrying the puck over the blue line: who takes it over,
 // the pass to him, the tension in the game, whether the play was onside, and how many attackers
 // and defenders are in the play; the line after it tells the rink to redraw in the zone.
+#include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
@@ -11,7 +12,6 @@ using namespace narration;
 
 namespace {
 
-constexpr int kEntryPassesTo = 64;
 constexpr int kOverTheBlueLine = 116;
 constexpr int kGainsTheZone = 117;
 constexpr int kZoneEntryTicker = 3;
@@ -163,7 +163,7 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
 
     if (onIce && name == g.ice.ActingPlayerName && name != nar.PuckHolderName && g.marks.PasserSlots[0] > 0) {
         std::string& s = Line(ctx, OpenLine(ctx));
-        Set(s, g.marks.FirstPasserName, " ", Trim(Phrase(ctx, kEntryPassesTo)), " ", g.ice.ActingPlayerName);
+        Set(s, g.marks.FirstPasserName, " ", Trim(Phrase(ctx, kPassesToKind)), " ", g.ice.ActingPlayerName);
     }
 
     // Now and then the carrier is first told skating to center; the entry line then names nobody.

@@ -3,6 +3,7 @@
 // breakaway, a skater beating a defender or falling and getting back up.
 #include "core/settings/PhraseTable.h"
 #include "engine/narration/FlowNarration.h"
+#include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
@@ -13,7 +14,6 @@ using namespace narration;
 
 namespace {
 
-constexpr int kPassesTo = 64;
 constexpr int kMakeAPlayOrDeke = 103;  // + 1..2: looks to make a play, dekes
 constexpr int kGetsByADefender = 109;
 constexpr int kStops = 113;
@@ -270,7 +270,7 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
         if (ctx.dice.RollDie(10) <= 5)
             s.append("to ").append(passer);
         else
-            s.append(Phrase(ctx, kPassesTo)).append(" ").append(passer);
+            s.append(Phrase(ctx, kPassesToKind)).append(" ").append(passer);
         return true;
     };
     auto makeAPlay = [&](std::string_view who) {
@@ -320,7 +320,7 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
         if (ctx.dice.RollDie(10) <= 5)
             s.append("to ").append(acting);
         else
-            s.append(Phrase(ctx, kPassesTo)).append(" ").append(acting);
+            s.append(Phrase(ctx, kPassesToKind)).append(" ").append(acting);
         if (ctx.dice.RollDie(5) == 1)
             Set(Line(ctx, OpenLine(ctx)), acting, " ", PhraseLowVariant(ctx, kGainingSpeed));
         nar.PuckHolderName = acting;
@@ -373,7 +373,7 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
         else if (r <= 5)
             Set(s, "to ", acting);
         else
-            Set(s, Phrase(ctx, kPassesTo), " ", acting);
+            Set(s, Phrase(ctx, kPassesToKind), " ", acting);
         nar.PuckHolderName = acting;
         const int getsBy = ctx.dice.RollDie(5);
         const int getsByAnyway = ctx.dice.RollDie(5);
