@@ -369,6 +369,8 @@ int revisedState(GameContext& ctx, int side, int slot, int& budget, bool byBudge
         const int a = dice.RollDie(2), b = dice.RollDie(5);
         if (g.clock.CurrentPeriod <= a && b == 1) shortTerm();
     }
+    // A crowded infirmary or an early period shortens the stay the sweep left him with.
+    g.injury.GameInjuryStatus[side][slot] = state;
     return state;
 }
 

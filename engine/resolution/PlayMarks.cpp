@@ -23,6 +23,8 @@ void clearBranchMarks(GameContext& ctx) {
     g.driver.ClockRunsOut = false;
     rs.StartSituation = g.flow.PlaySituation;
     g.marks.PlayStartSides = {g.flow.PuckSide, g.flow.DefendingSide};
+    // Who had the puck as the play began: a turnover after his hit may have hurt him.
+    g.incident.PlayStartCarrierSlot = g.ice.ActingSlot;
     g.marks.IcingCalled = false;
     g.incident.IcingLineLock = {};
     rs.ScrumNarrated = false;

@@ -43,6 +43,7 @@ void AddSticksAndHits(GameContext& ctx) {
     }
 
     g.incident.HitPlayerSlot = 0;
+    g.incident.RunOverSlot = 0;
     const int r150 = dice.RollDie(kRandomHitOdds);
     const int r10 = dice.RollDie(kAgitatedHitOdds);
     const auto& agitated = g.resolution.AgitatedPlayers;
@@ -55,6 +56,8 @@ void AddSticksAndHits(GameContext& ctx) {
     const int slot = SlotOf(g, P, dice.RollDie(5));
     if (slot == 0) return;
     g.incident.HitPlayerSlot = slot;
+    // The player knocked down is one the injury check may find hurt.
+    g.incident.RunOverSlot = slot;
     g.marks.BoardsFight = true;
     const std::string_view name = Trim(g.Sides.SidePlayers[P][slot].ShortName);
     const int how = dice.RollDie(10);

@@ -339,6 +339,25 @@ TEST(Injuries, AHurtGoalieIsOutForTheGameUnlessALaterRuleShortensIt) {
     }
 }
 
+// With a dozen of his teammates already on the injury list, the count of the side sweep is at
+// least 3 plus any d10: every stay is shortened, the hurt goalie's too, and nobody leaves for the
+// game.
+TEST(Injuries, ACrowdedInfirmaryShortensEveryStay) {
+    int out = 0;
+    const int n = departures(
+        2000,
+        [](DriverFixture& f) {
+            f.league.Teams[2].ReplayWins = 60;
+            f.game->injury.InjuredSlot = 19;
+            for (int slot = 2; slot <= 13; ++slot) f.game->Sides.SidePlayers[2][slot].InjuryReturnMonth = 3;
+        },
+        [&out](const engine::Game& g) {
+            out += g.injury.GameInjuryStatus[2][19] == engine::kOutForGame ? 1 : 0;
+        });
+    ASSERT_EQ(n, 2000);
+    EXPECT_EQ(out, 0);
+}
+
 // A second injury on a side brings back each teammate out for the game three times in ten.
 TEST(Injuries, ASecondInjuryMayBringBackATeammateWhoWasOut) {
     int back = 0;

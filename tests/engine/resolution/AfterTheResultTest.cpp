@@ -532,8 +532,12 @@ TEST(RandomHits, ColourAtTheEndOfAStep) {
             g.clock.PeriodSecondsLeft = c.secondsLeft;
             g.resolution.AgitatedPlayers = {0, c.agitated1, c.agitated2};
             engine::AddSticksAndHits(ctx);
-            if (g.incident.HitPlayerSlot == 0) continue;
+            if (g.incident.HitPlayerSlot == 0) {
+                EXPECT_EQ(g.incident.RunOverSlot, 0);
+                continue;
+            }
             ++hits;
+            EXPECT_EQ(g.incident.RunOverSlot, g.incident.HitPlayerSlot) << "the injury check's knock-down";
             const std::string& first = g.pbp.PbpLines[1];
             EXPECT_TRUE(first.ends_with(" just got run over!") || first.ends_with(" just got tripped!") ||
                         first.ends_with(" just got leveled!"))

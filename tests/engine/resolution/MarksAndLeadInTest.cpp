@@ -102,8 +102,9 @@ TEST(PlayMarks, TheSideOfTheIceFollowsTheChosenAttackerHalfTheTime) {
     }
 }
 
-// The play's start keeps who had no stick, for what is drawn once the play is over.
-TEST(PlayMarks, TheStartKeepsWhoHadNoStick) {
+// The play's start keeps who had no stick, for what is drawn once the play is over, and who had
+// the puck, for the injury check's turnover after a hit.
+TEST(PlayMarks, TheStartKeepsWhoHadNoStickAndWhoHadThePuck) {
     DriverFixture fx;
     Game& g = *fx.game;
     g.flow.PuckSide = 1;
@@ -111,9 +112,11 @@ TEST(PlayMarks, TheStartKeepsWhoHadNoStick) {
     g.flow.PlayResult = Word::Pass;
     g.marks.NoStick[1][3] = 1;
     g.marks.NoStick[2][5] = 1;
+    g.ice.ActingSlot = 7;
     engine::SetPerPlayMarks(fx.ctx);
     EXPECT_EQ(g.marks.NoStickAtPlayStart, g.marks.NoStick);
     EXPECT_EQ(g.marks.NoStickAtPlayStart[1][3], 1);
+    EXPECT_EQ(g.incident.PlayStartCarrierSlot, 7);
 }
 
 // A step begun in a rush tells the defenders back with the carrier of the rush told just before;
