@@ -82,8 +82,10 @@ void eachDetailValue(GameT& g, StoredT& b, Copy copy) {
 }
 // What the narration carries into the next play, the same way: numbers by place, in this order.
 // The rush's lone skater and its defencemen back are the resolution's, told on the next play.
-template <class NarrationT, class ResolutionT, class StoredT, class Copy>
-void eachNarrationValue(NarrationT& n, ResolutionT& r, StoredT& d, Copy copy) {
+// The shot at the buzzer is the play's clock running out, kept in the place the narration's copy
+// of it had.
+template <class NarrationT, class ResolutionT, class BoolT, class StoredT, class Copy>
+void eachNarrationValue(NarrationT& n, ResolutionT& r, BoolT& clockRunsOut, StoredT& d, Copy copy) {
     std::size_t at = 0;
     // The last two places are the dump-in's and the early fight's (SavePlayDetails).
     const auto next = [&](auto& value) {
@@ -111,7 +113,7 @@ void eachNarrationValue(NarrationT& n, ResolutionT& r, StoredT& d, Copy copy) {
                     &n.GoalieOutletPass,
                     &n.TwoLinePassCalled,
                     &n.TakeawayNarrated,
-                    &n.ShotAtBuzzer,
+                    &clockRunsOut,
                     &n.ReboundShotTaken,
                     &n.OneTimerShot,
                     &n.DeflectionNarrated,
@@ -230,8 +232,8 @@ void eachNarrationName(NarrationT& n, Each each) {
 }
 
 void saveNarration(const engine::NarrationState& n, const engine::ResolutionState& r,
-                   const engine::Word& clearEnd, StoredPlayDetails& d) {
-    eachNarrationValue(n, r, d, Save{});
+                   const engine::Word& clearEnd, const bool& clockRunsOut, StoredPlayDetails& d) {
+    eachNarrationValue(n, r, clockRunsOut, d, Save{});
     eachNarrationText(n, r, clearEnd, [&d](engine::Word w, std::size_t at) {
         d.NarrationWords.at(at) = std::string(engine::Text(w));
     });
@@ -239,8 +241,8 @@ void saveNarration(const engine::NarrationState& n, const engine::ResolutionStat
 }
 
 void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n, engine::ResolutionState& r,
-                      engine::Word& clearEnd) {
-    eachNarrationValue(n, r, d, Restore{});
+                      engine::Word& clearEnd, bool& clockRunsOut) {
+    eachNarrationValue(n, r, clockRunsOut, d, Restore{});
     // A damaged file's kinds read as none.
     if (n.Turnover > engine::TurnoverKind::Takeaway) n.Turnover = engine::TurnoverKind::None;
     if (n.ShotMissKind > engine::MissKind::Out) n.ShotMissKind = engine::MissKind::None;
@@ -308,7 +310,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     b.HasPlayDetails = true;
     eachDetailValue(g, b, Save{});
     saveDetailTexts(g, b.Details);
-    saveNarration(g.narration, g.resolution, g.driver.ClearDestination, b.Details);
+    saveNarration(g.narration, g.resolution, g.driver.ClearDestination, g.driver.ClockRunsOut, b.Details);
     b.Details.ActingPlayerName = g.ice.ActingPlayerName;
     eachPlayValue(g, b.Details, Save{});
     eachLoadDraw(g, b.Details, Save{});
@@ -334,7 +336,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachDetailValue(g, b, Restore{});
     restoreDetailTexts(b.Details, g);
-    restoreNarration(b.Details, g.narration, g.resolution, g.driver.ClearDestination);
+    restoreNarration(b.Details, g.narration, g.resolution, g.driver.ClearDestination, g.driver.ClockRunsOut);
     g.ice.ActingPlayerName = b.Details.ActingPlayerName;
     eachPlayValue(g, b.Details, Restore{});
     if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});

@@ -125,7 +125,6 @@ struct NarrationState {
     std::string SavedActingName;    // the acting player's name kept aside while a line names another
     // --- shots, set-up passes, goal commentary, loose pucks, possession and hits ---
     // Set by the resolution and the pickers before the shot and set-up narration.
-    bool ShotAtBuzzer = false;      // the shot is the last act of the period
     bool ReboundShotTaken = false;  // the goal came from a rebound shot after a first shot
     // Kept by the shot narration; the chance and the counts live across plays.
     int ShotChancePercent = 0;

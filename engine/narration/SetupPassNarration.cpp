@@ -58,7 +58,7 @@ bool PassBlocked(const GameContext& ctx) {
     const Word result = g.flow.PlayResult;
     return Trim(R).empty() || nar.PuckHolderName == R ||
            (play::ValidSide(off) && NameOfSlot(g, off, g.ice.CurrentGoalies[off]) == R) ||
-           nar.ClearedOverGlass || nar.EmptyNetShot || nar.ShotAtBuzzer || g.resolution.GoalieAssist ||
+           nar.ClearedOverGlass || nar.EmptyNetShot || g.driver.ClockRunsOut || g.resolution.GoalieAssist ||
            result == Word::ClearSave || result == Word::ClearGoal || result == Word::NoPlay;
 }
 

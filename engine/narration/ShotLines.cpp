@@ -209,7 +209,7 @@ bool OutsideZoneLeadIn(GameContext& ctx, std::string_view shooter) {
         return false;
     }
     const int longRoll = ctx.dice.RollDie(10);
-    if (g.driver.ZoneAdvanceNote[0] == 0 && nar.ShotAtBuzzer &&
+    if (g.driver.ZoneAdvanceNote[0] == 0 && g.driver.ClockRunsOut &&
         (longRoll <= 7 || g.flow.PlayResult != Word::Goal)) {
         nar.Shot = ShotKind::Long;
         nar.ShotKindText = "long shot";
@@ -746,7 +746,7 @@ void FlowNarration::DescribeCarrierPressure(GameContext& ctx) {
     const int off = g.flow.PuckSide;
     const Word result = g.flow.PlayResult;
     if (OneManRush(g) || result == Word::MoveUp || result == Word::ClearSave || result == Word::ClearGoal ||
-        result == Word::NoPlay || nar.EmptyNetShot || nar.ClearedOverGlass || nar.ShotAtBuzzer ||
+        result == Word::NoPlay || nar.EmptyNetShot || nar.ClearedOverGlass || g.driver.ClockRunsOut ||
         g.resolution.GoalieAssist || g.pbp.PbpLineCount > 2)
         return;
     std::string& carrier = nar.PressuredCarrierName;

@@ -184,7 +184,7 @@ TEST(DescribeShot, TheLongShotWordingsComeInTheirShares) {
         Env env(static_cast<std::uint64_t>(seed));
         ShotSetUp(env, 4);
         env.game->flow.PlaySituation = Word::NeutralZone;
-        env.game->narration.ShotAtBuzzer = true;
+        env.game->driver.ClockRunsOut = true;
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeShot(ctx);
         fly += env.line(1) == "V1 lets it fly from center ice" ? 1 : 0;
@@ -201,7 +201,7 @@ TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
             ShotSetUp(env, 4);
             engine::Game& g = *env.game;
             g.flow.PlaySituation = Word::NeutralZone;
-            g.narration.ShotAtBuzzer = true;
+            g.driver.ClockRunsOut = true;
             g.narration.PuckHolderName = "V1";
             engine::GameContext ctx = env.ctx();
             ctx.shotNarration.DescribeShot(ctx);
@@ -220,7 +220,7 @@ TEST(DescribeShot, LongShotEmptyNetAndANameAlreadyTold) {
             ShotSetUp(env, 4);
             engine::Game& g = *env.game;
             g.flow.PlaySituation = Word::NeutralZone;
-            g.narration.ShotAtBuzzer = true;
+            g.driver.ClockRunsOut = true;
             g.driver.ZoneAdvanceNote[0] = 1;
             engine::GameContext ctx = env.ctx();
             ctx.shotNarration.DescribeShot(ctx);
@@ -596,7 +596,7 @@ TEST(DescribeShot, ItsCombinedTestsRollTheirDiceWhateverTheOtherTermsGive) {
          [](engine::Game& g) {
              g.flow.PlaySituation = Word::NeutralZone;
              g.flow.PlayResult = Word::Goal;
-             g.narration.ShotAtBuzzer = true;
+             g.driver.ClockRunsOut = true;
          },
          [](engine::Game& g) { g.driver.ZoneAdvanceNote[0] = 1; }},
     };

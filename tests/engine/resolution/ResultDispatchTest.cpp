@@ -49,6 +49,35 @@ TEST(ResolvePlay, AnIcingIsCalledAgainstTheSideThatIcedIt) {
     }
 }
 
+// A shot from the neutral zone as the period's clock runs out, with no zone entry told first, is
+// a long shot from center ice or the red line, by the resolution's own last-seconds rule.
+TEST(ResolvePlay, AShotAsThePeriodEndsFromTheNeutralZoneIsALongShot) {
+    int longShots = 0, runsOut = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        DriverFixture fx;
+        fx.dice.Seed(seed);
+        Game& g = *fx.game;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.PlayResult = Word::Save;
+        g.flow.PlayCall = Word::Pass;  // no zone entry told before the shot
+        g.clock.PeriodSecondsLeft = 8;  // the clock runs out on 4 + d5 of 8 or more, never a "NO-PLAY"
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        if (!g.driver.ClockRunsOut) continue;
+        ++runsOut;
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+            const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+            if (line.ends_with("center ice") || line.ends_with("the red line")) {
+                ++longShots;
+                break;
+            }
+        }
+    }
+    ASSERT_GT(runsOut, 20);
+    EXPECT_GT(longShots, runsOut / 3);
+}
+
 TEST(ResolvePlay, AMoveUpTheIceGoesOneZoneOn) {
     struct Case {
         Word from, to;
