@@ -339,10 +339,11 @@ struct PlayWeights {
 struct PlayBuffers {
     std::array<std::string, kPbpLineCapacity + 1> PbpLines;
     int PbpLineCount = 0;
-    std::array<int, kPbpLineCapacity + 1> PbpLineKinds{};    // sound cue of each line
-    std::array<int, kPbpLineCapacity + 1> PbpLineSides{};    // side whose colours show the line
-    std::array<int, kPbpLineCapacity + 1> PbpLineTickers{};  // ticker cue: 2 change, 99 goal, 101..104 shot
-    std::array<char, kPbpLineCapacity + 1> PbpLineEvents{};  // ticker letter: 'H', 'S', 'T', 'G'; 0 none
+    std::array<int, kPbpLineCapacity + 1> PbpLineKinds{};  // sound cue of each line
+    std::array<int, kPbpLineCapacity + 1> PbpLineSides{};  // side whose colours show the line
+    std::array<int, kPbpLineCapacity + 1>
+        PbpLineTickers{};  // ticker cue: 1 penalty, 2 change, 99 goal, 101..104 shot
+    std::array<char, kPbpLineCapacity + 1> PbpLineEvents{};      // ticker letter: 'H', 'S', 'T', 'G'; 0 none
     std::array<int, kPbpLineCapacity + 1> PbpLineEventSides{};   // the side whose event the letter marks
     std::array<char, kPbpLineCapacity + 1> PbpLineEventZones{};  // 'D', 'N', 'O': where it happened; 0 none
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;

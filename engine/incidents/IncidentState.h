@@ -74,7 +74,6 @@ struct FightIncidentState {
     std::array<int, 2> PlayEventFlags{};         // [0] a fight, [1] an injury in this play
     std::array<int, 301> PbpFighterPositions{};  // [side * 100 + line]: the fighters shown with a line
     std::array<int, 101> PbpCrowdCodes{};        // per line: 61 the loud cheer
-    std::array<int, 101> PbpLineMarks{};         // per line: 1 marks the line for the presenter
     int MultiFight = 0;                          // the incident's opening called several fights
 };
 

@@ -59,7 +59,7 @@ void ResolvePenalty(GameContext& ctx) {
         const auto n = static_cast<std::size_t>(g.pbp.PbpLineCount);
         g.pbp.PbpLineSides[n] = side;
         g.pbp.PbpLineKinds[n] = 2;
-        if (g.box.DelayedPenaltyState == 0) g.fightIncident.PbpLineMarks[n] = 1;
+        if (g.box.DelayedPenaltyState == 0) g.pbp.PbpLineTickers[n] = 1;  // the ticker's penalty mark
         g.penalty.PenaltyLineIndex = g.pbp.PbpLineCount - 1;
     }
 
@@ -145,7 +145,7 @@ void AnnounceDelayedPenalty(GameContext& ctx) {
     }
     NewLine(g, D).append("delayed penalty called");
     g.narration.DumpInTurnover = shortForm;
-    g.fightIncident.PbpLineMarks[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 1;
+    g.pbp.PbpLineTickers[static_cast<std::size_t>(g.pbp.PbpLineCount)] = 1;
     g.incident.DelayedPenaltyAnnounced = 1;
 }
 

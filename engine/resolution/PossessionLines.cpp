@@ -60,7 +60,6 @@ void MoveLineTags(Game& g, int from, int to) {
     move(pbp.StrengthReturnSlots);
     move(g.resolution.PbpLineShotVideo);
     move(g.fightIncident.PbpCrowdCodes);
-    move(g.fightIncident.PbpLineMarks);
     move(g.participants.PbpLineZones);
     move(g.participants.PbpLineDrawMark);
     move(g.participants.PbpLineDrawWinner);

@@ -36,7 +36,6 @@ static_assert(PerLine<decltype(Game::participants.PbpLineDrawMark)>());
 static_assert(PerLine<decltype(Game::participants.PbpLineDrawWinner)>());
 static_assert(PerLine<decltype(Game::participants.PbpLineZones)>());
 static_assert(PerLine<decltype(Game::fightIncident.PbpCrowdCodes)>());
-static_assert(PerLine<decltype(Game::fightIncident.PbpLineMarks)>());
 
 TEST(PlayLineArrays, SideAndLineTablesHoldEveryLineOfBothSides) {
     // Lines 1..100 keep the sides apart: side 1's line 100 is side 2's unused line 0.

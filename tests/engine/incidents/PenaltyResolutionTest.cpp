@@ -33,6 +33,7 @@ TEST(PenaltyResolution, AMinorOnOneDefenderServesTwoMinutesWithItsLines) {
         EXPECT_EQ(g.box.ShorthandedPenalty[2][13], 1);
         EXPECT_EQ(g.box.PenaltyCalledMark[2][13], -99);
         EXPECT_EQ(g.pbp.PbpLines[1], "penalty called");
+        EXPECT_EQ(g.pbp.PbpLineTickers[1], 1) << "the ticker's penalty mark";
         const std::string expected =
             "Player2-13 2:00, " + g.penalty.PenaltySeverity.substr(0, g.penalty.PenaltySeverity.find(" +"));
         // The penalty line follows the call (after a high-stick line when there is one).
@@ -213,6 +214,7 @@ TEST(PenaltyResolution, TheCallReplacesTheDelayedPenaltyLine) {
     engine::AnnounceDelayedPenalty(f.ctx);
     ASSERT_EQ(g.pbp.PbpLineCount, 1);
     EXPECT_EQ(g.pbp.PbpLines[1], "delayed penalty called");
+    EXPECT_EQ(g.pbp.PbpLineTickers[1], 1) << "the ticker's penalty mark";
     EXPECT_EQ(g.pbp.EventSummaryLines[1], "delayed penalty called against Pine Valley");
     EXPECT_EQ(g.participants.HitterSlot, 13);
     g.box.DelayedPenaltyState = 1;
