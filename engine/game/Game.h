@@ -347,6 +347,9 @@ struct PlayBuffers {
     std::array<int, kPbpLineCapacity + 1> PbpLineEventSides{};   // the side whose event the letter marks
     std::array<char, kPbpLineCapacity + 1> PbpLineEventZones{};  // 'D', 'N', 'O': where it happened; 0 none
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;
+    // The line's spoken words describe a shot, a miss, a block or a save: the narrator says them
+    // only with its "Shots" on.
+    std::array<bool, kPbpLineCapacity + 1> PbpSpeechOfShot{};
     std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};  // a period's end or the minute left
     std::array<int, kPbpLineCapacity + 1> PbpMinuteWarnings{};  // of those, the minute left
     std::array<int, kPbpLineCapacity + 1> PbpLineZoneSides{};   // side whose zone the rink redraws at a line
@@ -397,6 +400,7 @@ struct PlayBuffers {
         for (std::size_t i = 0; i <= lines; ++i) {
             PbpLines[i].clear();
             PbpSpeechLines[i].clear();
+            PbpSpeechOfShot[i] = false;
             PbpLineKinds[i] = 0;
             PbpLineTickers[i] = 0;
             PbpLineEvents[i] = 0;

@@ -226,6 +226,7 @@ void ShotNarration::DescribeMissedShot(GameContext& ctx) {
     CrowdReaction(ctx);
     if (nar.ShotMissKind == MissKind::None) nar.ShotMissKind = ScanMissKind(s, false);
     std::string& spoken = g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
+    g.pbp.PbpSpeechOfShot[static_cast<std::size_t>(n)] = true;
     Set(spoken, shooter, SpokenMiss(nar.ShotMissKind), " on the ", nar.ShotKindText);
     if (nar.ShotMissKind == MissKind::Out) spoken += " , out of play";
 }
@@ -250,6 +251,7 @@ void ShotNarration::DescribeBlockedShot(GameContext& ctx) {
         s = "didn't make it through";
     else
         Set(s, blocker, " ", Phrase(ctx, kBlocksTheShot));
+    g.pbp.PbpSpeechOfShot[static_cast<std::size_t>(n)] = true;
     Set(g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)], blocker, " blocked the ", nar.ShotKindText,
         " from ", shooter);
     CrowdReaction(ctx);

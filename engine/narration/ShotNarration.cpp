@@ -269,6 +269,7 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
     const int n = OpenLine(ctx);
     std::string& L = Line(ctx, n);
     std::string& spoken = g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
+    g.pbp.PbpSpeechOfShot[static_cast<std::size_t>(n)] = true;
     const std::string& shot = nar.ShotKindText;
     const int heldRoll = ctx.dice.RollDie(3);  // drawn for every save line
     if (nar.SaveOutcome == Word::Freeze && heldRoll == 1) {

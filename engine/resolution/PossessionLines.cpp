@@ -46,6 +46,7 @@ void MoveLineTags(Game& g, int from, int to) {
     // Swapped, not copied: both strings keep their storage for the plays to come.
     std::swap(pbp.PbpSpeechLines[t], pbp.PbpSpeechLines[f]);
     pbp.PbpSpeechLines[f].clear();
+    move(pbp.PbpSpeechOfShot);
     move(pbp.PbpLineKinds);
     move(pbp.PbpLineTickers);
     move(pbp.PbpLineEvents);

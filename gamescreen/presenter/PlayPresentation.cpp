@@ -104,6 +104,7 @@ PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup) {
     s.pbpSpeed = setup->PbpSpeed;
     s.pbpPause = setup->PbpPause;
     s.soundOn = setup->SoundOn == 1;
+    s.narratorShots = setup->NarratorShots == 1;
     s.homeGoalsOnly = setup->HomeGoalSoundsOnly != 0;
     s.teamColours = setup->TeamColorPbp != 0;
     s.scrolling = setup->ScrollingPbp != 0;
@@ -366,7 +367,10 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         arenaStoppage(g, n, line);
         line.soundCode = entryOr(pbp.PbpLineKinds, n);
         line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;
-        if (!(goalCall && n == count)) line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
+        const bool shotWords =
+            n <= engine::kPbpLineCapacity && pbp.PbpSpeechOfShot[static_cast<std::size_t>(n)];
+        if (!(goalCall && n == count) && (s.narratorShots || !shotWords))
+            line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
         line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
         line.move = PostPlayMoveOf(g, n);
         if (s.turnoverIcon && !s.verticalRink) {

@@ -35,9 +35,10 @@ std::optional<TickerIcon> TickerIconOf(int code);
 
 // The preferences the presentation reads, taken at the moment of the play.
 struct PresentationSettings {
-    int pbpSpeed = 0;      // "Play-By-Play Speed"
-    int pbpPause = 0;      // "Pause Between Plays", in seconds
-    bool soundOn = false;  // "Sound - All Sounds"
+    int pbpSpeed = 0;            // "Play-By-Play Speed"
+    int pbpPause = 0;            // "Pause Between Plays", in seconds
+    bool soundOn = false;        // "Sound - All Sounds"
+    bool narratorShots = false;  // the narrator's "Shots": shots, misses, blocks and saves are said
     bool homeGoalsOnly = false;
     bool teamColours = false;  // "Team Color Play-By-Play"
     bool scrolling = false;    // "Scrolling Play-By-Play"

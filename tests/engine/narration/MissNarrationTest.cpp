@@ -34,6 +34,7 @@ TEST(DescribeMissedShot, SummaryLinesByOutcome) {
             EXPECT_EQ(env.kind(1), 21);
             EXPECT_TRUE(g.narration.ShotHitPost);
             EXPECT_EQ(g.pbp.PbpSpeechLines[1], "V1 hit the post on the shot");
+            EXPECT_TRUE(g.pbp.PbpSpeechOfShot[1]);
         } else {
             EXPECT_EQ(env.summary(1), "V1 wrist shot missed the net");
         }
@@ -127,6 +128,7 @@ TEST(DescribeBlockedShot, LineInTheDefendersColoursAndTheSummary) {
     EXPECT_EQ(env.lines(), 1);
     EXPECT_EQ(env.side(1), 2);
     EXPECT_EQ(env.game->pbp.PbpSpeechLines[1], "H4 blocked the slap shot from V1");
+    EXPECT_TRUE(env.game->pbp.PbpSpeechOfShot[1]) << "said with the narrator's shots only";
 }
 
 TEST(DescribeRebound, ANamedClearNeedsADefenderAtHand) {

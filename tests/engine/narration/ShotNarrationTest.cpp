@@ -293,6 +293,7 @@ TEST(DescribeSave, SummaryWordsEmptyNetAndHeldSave) {
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeSave(ctx);
         ASSERT_GE(env.lines(), 1);
+        EXPECT_TRUE(env.game->pbp.PbpSpeechOfShot[1]) << "the save's words: the narrator's shots";
         if (env.game->narration.SaveHeld) {
             ++heldSaves;
             EXPECT_EQ(env.lines(), 1);

@@ -48,6 +48,29 @@ TEST(PlayPresentationTest, TickerIconsByCode) {
     for (int code : {0, 3, 98, 100, 110}) EXPECT_FALSE(gamescreen::TickerIconOf(code).has_value()) << code;
 }
 
+// A shot's, a miss's, a block's or a save's spoken words are said only with the narrator's
+// "Shots" on; any other line's words whatever it is.
+TEST(PlayPresentationTest, TheNarratorSaysTheShotsOnlyWithItsShotsOn) {
+    GameFixture env(1);
+    for (const bool shots : {false, true}) {
+        SCOPED_TRACE(shots);
+        fillPlay(*env.game, 2);
+        engine::PlayBuffers& pbp = env.game->pbp;
+        pbp.PbpSpeechLines[1] = "Hometown wins the faceoff";
+        pbp.PbpSpeechLines[2] = "saved by Goalie";
+        pbp.PbpSpeechOfShot[2] = true;
+        PresentationSettings s;
+        s.narratorShots = shots;
+        const PlayPresentation p = PresentPlay(*env.game, env.league, s, 0, 24);
+        ASSERT_EQ(p.lines.size(), 2u);
+        EXPECT_EQ(p.lines[0].speech, "Hometown wins the faceoff");
+        EXPECT_EQ(p.lines[1].speech, shots ? "saved by Goalie" : "");
+    }
+    core::SetupRecord setup;
+    setup.NarratorShots = 1;
+    EXPECT_TRUE(gamescreen::PresentationSettingsOf(&setup).narratorShots) << "the preference's own box";
+}
+
 TEST(PlayPresentationTest, PeriodClockTexts) {
     struct Case {
         int seconds, tenths;
