@@ -61,7 +61,7 @@ TEST(ResolvePlay, AShotAsThePeriodEndsFromTheNeutralZoneIsALongShot) {
         g.flow.DefendingSide = 2;
         g.flow.PlaySituation = Word::NeutralZone;
         g.flow.PlayResult = Word::Save;
-        g.flow.PlayCall = Word::Pass;  // no zone entry told before the shot
+        g.flow.PlayCall = Word::Pass;   // no zone entry told before the shot
         g.clock.PeriodSecondsLeft = 8;  // the clock runs out on 4 + d5 of 8 or more, never a "NO-PLAY"
         fx.ctx.resolution.ResolvePlay(fx.ctx);
         if (!g.driver.ClockRunsOut) continue;
