@@ -706,7 +706,10 @@ void ShotNarration::DescribeShot(GameContext& ctx) {
     // A rebound goal's second passer who was not told in the last lines gets no assist.
     if (g.flow.PlayResult == Word::Goal && nar.Shot == ShotKind::Rebound && !g.modes.ManualEntry) {
         const int count = g.pbp.PbpLineCount;
-        const bool named = NamedInLines(ctx, count - 6, count, g.marks.SecondPasserName);
+        // With no second passer there is nobody to have missed: the goal's own rules may still
+        // credit a teammate the play named.
+        const bool named =
+            g.marks.SecondPasserName.empty() || NamedInLines(ctx, count - 6, count, g.marks.SecondPasserName);
         g.driver.SecondAssistUnseen[0] = named ? 0 : 1;
         if (!named) {
             g.marks.PasserSlots[1] = 0;

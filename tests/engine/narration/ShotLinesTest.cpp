@@ -460,24 +460,28 @@ TEST(DescribeCarrierPressure, NamesTheCarrierOnTheIceOrTheTeam) {
 
 namespace {
 
+// A rebound goal's second passer nobody heard of loses his assist; with no second passer the
+// goal's own rules are left to find one.
 TEST(DescribeShot, ReboundGoalDropsASecondPasserNobodyHeardOf) {
     const struct {
         const char* lineBefore;
+        const char* second;
         bool kept;
-    } cases[] = {{"V4 passes to V3", true}, {"V3 has the puck", false}};
+    } cases[] = {
+        {"V4 passes to V3", "V4", true}, {"V3 has the puck", "V4", false}, {"V3 has the puck", "", true}};
     for (const auto& c : cases) {
         Env env;
         ShotSetUp(env, 3, engine::Word::Goal);
         engine::Game& g = *env.game;
         g.narration.Shot = engine::ShotKind::Rebound;
-        g.marks.PasserSlots = {3, 4};
+        g.marks.PasserSlots = {3, std::string(c.second).empty() ? 0 : 4};
         g.marks.FirstPasserName = "V3";
-        g.marks.SecondPasserName = "V4";
+        g.marks.SecondPasserName = c.second;
         narration_test::Line(env, c.lineBefore);
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeShot(ctx);
-        EXPECT_EQ(g.marks.PasserSlots[1], c.kept ? 4 : 0) << c.lineBefore;
-        EXPECT_EQ(g.marks.SecondPasserName, c.kept ? "V4" : "") << c.lineBefore;
+        EXPECT_EQ(g.marks.PasserSlots[1], c.kept && *c.second != 0 ? 4 : 0) << c.lineBefore;
+        EXPECT_EQ(g.marks.SecondPasserName, c.kept ? c.second : "") << c.lineBefore;
         EXPECT_EQ(g.driver.SecondAssistUnseen[0], c.kept ? 0 : 1) << c.lineBefore;
     }
 }
