@@ -298,7 +298,7 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261227, true, false},
-                                           ExchangeSeed{20261255, false, true},
-                                           ExchangeSeed{20266009, false, false, true}));
+                                           ExchangeSeed{20261258, false, true},
+                                           ExchangeSeed{20266140, false, false, true}));
 
 }  // namespace
