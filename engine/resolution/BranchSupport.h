@@ -42,6 +42,13 @@ inline bool OwnPlayer(const Game& g, int side, int slot) {
 
 inline int SlotOf(const Game& g, int side, int position) { return play::OnIce(g, side, position); }
 
+// The goalie charged with a save or a goal: the one in net when the step began (before its pulls
+// and changes), else the one there now.
+inline int GoalieOfRecord(const Game& g, int D) {
+    const int before = g.marks.PreviousOnIce[D][6];
+    return play::ValidSlot(before) ? before : g.ice.OnIceSlots[D][6];
+}
+
 // Statistics block of kind k (2 replayed season, 3 this game).
 inline core::StatBlockRecord& StatsOf(core::PlayerRecord& p, int kind) {
     return p.Stats[core::PlayerRecord::kindIndex(kind)];

@@ -19,12 +19,6 @@ constexpr int kMajorKind = 2;
 constexpr int kDoubleMinorKind = 5;
 constexpr int kSecondMinorSeconds = 120;  // a double minor with more left goes on after a goal
 
-// The goalie in net when the step began, else the one there now.
-int GoalieOfRecord(const Game& g, int D) {
-    const int before = g.marks.PreviousOnIce[D][6];
-    return play::ValidSlot(before) ? before : g.ice.OnIceSlots[D][6];
-}
-
 // The goalie the side pulled: its last goalie used in this game, else its goalie of the game.
 int PulledGoalie(const Game& g, int D) {
     for (int n = 99; n >= 1; --n) {

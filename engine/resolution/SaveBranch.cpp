@@ -23,13 +23,6 @@ constexpr int kLongClearChangePct = 70;  // the line-change share of a long clea
 
 Word DefenseFaceoff(int side) { return side == 1 ? Word::FaceoffDefense11 : Word::FaceoffDefense21; }
 
-// The goalie charged with the save: the one in net when the step began (before its pulls and
-// changes), else the one there now.
-int GoalieOfRecord(const Game& g, int D) {
-    const int before = g.marks.PreviousOnIce[D][6];
-    return play::ValidSlot(before) ? before : g.ice.OnIceSlots[D][6];
-}
-
 const std::string& DefendingGoalieName(const Game& g, int D) {
     if (!g.incident.DefendingGoalieName.empty()) return g.incident.DefendingGoalieName;
     return SlotName(g, D, g.ice.CurrentGoalies[D]);
