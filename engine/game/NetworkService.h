@@ -3,8 +3,6 @@
 // ticker. The routines here are the defaults; a test or a front end derives from this class and overrides the
 // routine it replaces, and puts its object in PlayServices.
 
-#include "engine/game/GameTicker.h"
-
 namespace engine {
 
 struct GameContext;
@@ -22,7 +20,8 @@ public:
     // computer): a decision point still waiting to go takes the buttons with it.
     virtual void DecisionOffered(GameContext&) {}
     // A snapshot of the game for the league's score ticker, at the play driver's random moments.
-    virtual void AppendTickerRecord(GameContext& ctx) { AppendGameTickerRecord(ctx); }
+    // None is written here: games played side by side would append to the one file at once.
+    virtual void AppendTickerRecord(GameContext&) {}
 };
 
 }  // namespace engine

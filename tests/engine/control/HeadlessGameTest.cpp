@@ -6,9 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -304,53 +302,6 @@ TEST(HeadlessGame, GameThatMakesNoProgressIsReportedStalled) {
     game.game->flow.PlaySituation = engine::Word::Empty;  // no decision to make there
     EXPECT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::Stalled);
     EXPECT_FALSE(game.game->flow.GameOver);
-}
-
-// With the league's score ticker on, a league game leaves snapshots of itself in the ticker file
-// as it goes, one a play now and then: each in order of the game's ticker counter, the game's
-// teams and its score at that moment, none yet final; the file one 70-byte record after another,
-// the last ending after its 65 bytes of fields.
-TEST(HeadlessGame, ALeagueGameLeavesItsTickerSnapshotsAsItGoes) {
-    pelvane::test::SampleGame game(sampleLeague(), 9);
-    core::RulesRecord& rules = sampleLeague().league.Rules.LeagueRules;
-    const std::uint8_t before = rules.GameScoreTicker;
-    rules.GameScoreTicker = 1;
-    const std::filesystem::path file = sampleLeague().league.LeagueFolder / "HkTicker";
-    std::filesystem::remove(file);
-    const auto [visitor, home] = pairing(3);
-    game.start(visitor, home);
-    const int firstOrder = game.game->flow.TickerSequence;
-    ASSERT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::GameOver);
-    rules.GameScoreTicker = before;
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "no snapshot written";
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
-    ASSERT_GE(bytes.size(), 65u);
-    const std::size_t records = (bytes.size() - 65) / 70 + 1;
-    EXPECT_EQ(bytes.size(), 70 * (records - 1) + 65);
-    // One play in four, of some three hundred.
-    EXPECT_GT(records, 30u);
-    EXPECT_LT(records, 150u);
-    EXPECT_EQ(game.game->flow.TickerSequence, firstOrder + static_cast<int>(records));
-    const auto int16At = [&](std::size_t at) {
-        return static_cast<int>(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
-                                                          static_cast<unsigned char>(bytes[at + 1]) << 8));
-    };
-    int goals = 0;
-    for (std::size_t r = 0; r < records; ++r) {
-        const std::size_t at = r * 70;
-        EXPECT_EQ(static_cast<unsigned char>(bytes[at]), (firstOrder + static_cast<int>(r)) % 256) << r;
-        EXPECT_EQ(int16At(at + 7), visitor);
-        EXPECT_EQ(int16At(at + 9), home);
-        const int sum = int16At(at + 11) + int16At(at + 13);
-        EXPECT_GE(sum, goals) << "the score never goes back";
-        goals = sum;
-        if (r + 1 < records) {
-            EXPECT_EQ(bytes[at + 6], 0) << "a game in progress";
-        }
-    }
-    EXPECT_LE(goals, game.game->score.SideScores[1] + game.game->score.SideScores[2]);
 }
 
 // The play log, the filmed lines and the box totals of one seeded game. `roughness` multiplies
