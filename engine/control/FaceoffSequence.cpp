@@ -3,6 +3,7 @@
 // below, never by a call nested in the first side's.
 #include "engine/control/Decisions.h"
 #include "engine/driver/PlayDriver.h"
+#include "engine/game/NetworkService.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 
@@ -103,7 +104,14 @@ void ContinueRoutine(GameContext& ctx) {
         g.control.LinesPanelSide = 2;
         g.flow.PuckSide = 2;
         g.flow.DefendingSide = 1;
-        if (!IsComputerSide(g.Sides, 2)) return;  // side 2's human decides next
+        if (!IsComputerSide(g.Sides, 2)) {
+            // Side 2's human decides next, on the panel as side 1 left it: setting the decision
+            // point up again would draw its dice anew and change the lines side 1 confirmed.
+            g.units.DecisionReady = true;
+            g.clock.DecidingSide = 2;
+            if (g.start.NetHost) ctx.network.SendPlayBox(ctx);
+            return;
+        }
         g.flow.CurrentSide = 2;
         ctx.lines.ChangeLines(ctx, 2);
     }

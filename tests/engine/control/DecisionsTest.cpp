@@ -54,6 +54,31 @@ TEST(FaceoffSequence, HumanHomeSideConfirmsOnItsOwnTurn) {
     EXPECT_TRUE(s.g().control.FilmFrames.empty());  // no play yet
 }
 
+// Side 2's user decides on the panel side 1 left: nothing between the two confirmations draws
+// dice or changes the lines side 1 confirmed (here with its automatic lines at faceoffs on).
+TEST(FaceoffSequence, SideTwosTurnKeepsTheLinesAndDiceSideOneLeft) {
+    Started s;
+    Game& g = s.g();
+    g.Sides.SideControl[1] = "H";
+    g.Sides.SideControl[2] = "H";
+    g.tactics.AutoLinesAtFaceoffs[1] = 1;
+    g.units.DecisionReady = false;  // the opening decision is set up for the two users
+    ASSERT_EQ(engine::PreparePlayBox(s.ctx), engine::PlayBoxOutcome::Human);
+    ASSERT_EQ(g.flow.PlaySituation, Word::FaceoffCenter1);
+    // The user sends his second line of forwards out before he confirms.
+    for (int pos = 1; pos <= 3; ++pos) g.ice.OnIceSlots[1][pos] = g.units.LineSlots[2][1][pos];
+    ASSERT_NE(g.ice.OnIceSlots[1][2], g.units.LineSlots[1][1][2]);
+    const auto confirmed = g.ice.OnIceSlots[1];
+    ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::OffenseOption, 1}, {}),
+              engine::CommandResult::Done);
+    const auto drawn = s.ctx.dice.Draws();
+    EXPECT_EQ(engine::PreparePlayBox(s.ctx), engine::PlayBoxOutcome::Human);
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(g.clock.DecidingSide, 2);
+    EXPECT_EQ(g.ice.OnIceSlots[1], confirmed);
+    EXPECT_EQ(s.ctx.dice.Draws(), drawn);
+}
+
 TEST(ComputerCoach, PenaltyShotIsTakenUnlessAWatchingHumanMustPress) {
     struct Case {
         bool fast;
