@@ -266,7 +266,7 @@ bool BeginPlay(GameContext& ctx) {
     g.driver.GreatSaveFlag = {};
     g.driver.SecondAssistUnseen = {};
     g.driver.ZoneAdvanceNote[1] = 0;
-    g.driver.LoosePuckDefender = 0;
+    g.narration.ReboundDefenderSlot = 0;
     g.fight.GoaliesFighting = 0;
     g.fight.LineBrawl[0] = 0;
     g.driver.BlockerPosition = 0;

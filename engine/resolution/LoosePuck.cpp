@@ -168,7 +168,7 @@ void ResolveLoosePuck(GameContext& ctx) {
     const int P = g.flow.PuckSide;
     const int D = OtherSide(P);
     LooseBands b;
-    int& defender = g.driver.LoosePuckDefender;
+    int& defender = g.narration.ReboundDefenderSlot;
     defender = g.ice.OnIceSlots[D][3 + dice.RollDie(2)];
     const int rating = Player(g, D, defender).DefenseRating;
     if (rating >= 7 + dice.RollDie(3)) b.stay *= kStrongDefenderStay;
@@ -304,7 +304,7 @@ bool ResolveMissOrBlockBranch(GameContext& ctx) {
         case Word::OffenseZone:
         case Word::NeutralZone: {
             if (dice.RollDie(30) == 1) loosePhraseLine(ctx);
-            const int defender = g.driver.LoosePuckDefender;
+            const int defender = g.narration.ReboundDefenderSlot;
             const int d20 = dice.RollDie(20);
             const int d5 = dice.RollDie(5);
             if (d20 == 1 && defender > 0 && (d5 == 1 || outcome == Word::NeutralZone) &&

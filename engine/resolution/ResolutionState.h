@@ -57,7 +57,7 @@ struct ResolutionState {
     // penalty `participants.GoaliePenalty` with `incident.GoaliePenaltyKind`, the puck over the glass
     // `incident.PuckOverGlass`/`PuckOverGlassSide`, the iced side `incident.IcingLineLock`, the
     // misconduct marks `penalty.FightMisconductMark`/`FightGameMisconductMark`, the loose puck
-    // `narration.LoosePuckOutcome` with `driver.LoosePuckDefender`, the turnover's kind
+    // `narration.LoosePuckOutcome` with `narration.ReboundDefenderSlot`, the turnover's kind
     // `narration.Turnover`, the takeaway position `participants.TakeawayPosition`, a stick broken
     // in the step `narration.StickBreakOnPlay` and the shooter's own `narration.StickBrokeThisPlay`.
 

@@ -89,8 +89,8 @@ void ResolveSaveRebound(GameContext& ctx) {
                      g.ice.SkatersOnIce[D] + g.ice.ExtraAttacker[D] * g.ice.ExtraAttackerOnIce[D];
     SaveReboundBands bands = BaseReboundBands(goalie.Stats[0].Assists, edge);
 
-    g.driver.LoosePuckDefender = SlotOf(g, D, 3 + dice.RollDie(2));
-    const int rating = PlayerAt(g, D, g.driver.LoosePuckDefender).DefenseRating;
+    g.narration.ReboundDefenderSlot = SlotOf(g, D, 3 + dice.RollDie(2));
+    const int rating = PlayerAt(g, D, g.narration.ReboundDefenderSlot).DefenseRating;
     if (rating >= 7 + dice.RollDie(3)) bands.zoneRebound *= 1.5;
     if (rating <= dice.RollDie(5)) bands.zoneRebound *= 0.5;
 
@@ -117,7 +117,7 @@ void ResolveSaveRebound(GameContext& ctx) {
             break;
     }
 
-    if (!IsZoneRebound(w)) g.driver.LoosePuckDefender = 0;
+    if (!IsZoneRebound(w)) g.narration.ReboundDefenderSlot = 0;
     if (dice.RollDie(100) <= kFreezeAnywayPct) w = Word::Freeze;
     if (IsZoneRebound(w) && play::EffectiveSkaters(g, P) < play::EffectiveSkaters(g, D)) w = Word::Freeze;
     if (IsReboundWord(w) && g.clock.PeriodEndMarks[0] == 1) w = Word::Freeze;

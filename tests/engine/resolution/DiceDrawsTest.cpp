@@ -167,7 +167,7 @@ TEST(DiceDraws, EveryRollOfARuleIsDrawn) {
          [](Game& g) {
              g.modes.ManualEntry = true;  // the entry keeps the puck in the zone
              g.resolution.ManualBlockSide = 0;
-             g.driver.LoosePuckDefender = 0;
+             g.narration.ReboundDefenderSlot = 0;
              g.flow.PlayResult = Word::Miss;
              g.flow.PlaySituation = Word::OffenseZone;
          },

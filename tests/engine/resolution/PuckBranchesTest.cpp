@@ -635,7 +635,7 @@ TEST(LoosePuck, TheBranchesLinesAndTheirShares) {
             g.flow.DefendingSide = 2;
             g.flow.PlayResult = c.result;
             g.flow.PlaySituation = Word::OffenseZone;
-            g.driver.LoosePuckDefender = 0;
+            g.narration.ReboundDefenderSlot = 0;
             if (c.manualSide >= 0) {
                 g.modes.ManualEntry = true;
                 g.resolution.ManualBlockSide = c.manualSide;

@@ -430,3 +430,37 @@ TEST(GoalStatistics, TheGoalsOtherCounts) {
 }
 
 }  // namespace
+
+// A rebound to the neutral zone is always knocked away by the defenceman the rebound draw put
+// nearest the puck, and named by him; one to the attacking zone is, one time in five.
+TEST(SaveBranch, TheDefencemanNearestAReboundIsTheOneWhoClearsIt) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    std::array<int, 2> rebounds{}, cleared{};
+    for (int i = 0; i < 40000; ++i) {
+        g.pbp.ClearPlayLines();
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.flow.PlayResult = Word::Save;
+        if (engine::ResolveSaveBranch(fx.ctx)) continue;
+        const Word follow = g.marks.SaveFollowUp;
+        if (follow != Word::ReboundNeutralZone && follow != Word::ReboundOffenseZone) continue;
+        const std::size_t k = follow == Word::ReboundNeutralZone ? 0 : 1;
+        ++rebounds[k];
+        const int slot = g.narration.ReboundDefenderSlot;
+        ASSERT_TRUE(slot == g.ice.OnIceSlots[2][4] || slot == g.ice.OnIceSlots[2][5]);
+        const std::string name = g.Sides.SidePlayers[2][slot].ShortName;
+        bool named = false;
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+            const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+            named = named || line.rfind("knocked away by " + name, 0) == 0 ||
+                    line.rfind(name + " gets it out", 0) == 0;
+        }
+        cleared[k] += named;
+    }
+    ASSERT_GT(rebounds[0], 30);
+    ASSERT_GT(rebounds[1], 1000);
+    EXPECT_EQ(cleared[0], rebounds[0]);
+    EXPECT_NEAR(cleared[1] / double(rebounds[1]), 0.2, 0.04);
+}
