@@ -166,6 +166,12 @@ TEST(NetGameClientSide, EachShotWaitsForTheClickOfItsOwnSidesUserOnly) {
         t.link.Flush();
     }
     t.link.Flush();
+    // The client may have shown the last play before the host's rink has: the host shows it now.
+    if (!t.game->gameOver()) t.game->runUntilHumanTurn();
+    if (t.w.ClickToShootShown()) {
+        ++hostPrompts;
+        t.w.ClickToShootCommand->click();
+    }
     EXPECT_GE(shots[1], 3);
     EXPECT_GE(shots[2], 3);
     EXPECT_EQ(t.screen->shotsFlown, shots[1] + shots[2]) << "every shot flies on the client's rink";
