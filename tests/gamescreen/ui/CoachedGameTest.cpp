@@ -73,7 +73,7 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
 // shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
 // lets him shoot, and the game goes on to its end rather than stalling.
 TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
-    Coached f(2284);  // a game that goes to a shootout
+    Coached f(2291);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     // A window the game opens over itself (a period recap, say) is closed at once.
     f.game.modalHook = [](QDialog&) {};
@@ -124,7 +124,7 @@ TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
 // shooter waits for his "Continue": the loop takes it up at once, the shooter shoots, and the
 // shootout runs to its end with nobody asked.
 TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComputer) {
-    Coached f(2284);  // a game that goes to a shootout
+    Coached f(2291);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     f.game.modalHook = [](QDialog&) {};
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -665,7 +665,7 @@ TEST(CoachedGame, AZoomPlaysOnWithoutPausesOrDrawingUntilItsStop) {
 // redraw: no play-call picture, the cover over the play box, the window's commands out of
 // reach, no power play, the clock at 0:00, an empty prompt; the "Box" tab holds the box score.
 TEST(CoachedGame, AfterTheFinalHornNothingIsOfferedAndTheBoxTabHoldsTheBoxScore) {
-    Coached f(2100);
+    Coached f(2101);
     engine::Game& g = *f.s.game;
     platform::qt::ScopedScriptedDialogs dialogs;
     int boxesBuilt = 0;

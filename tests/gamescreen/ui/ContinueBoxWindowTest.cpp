@@ -123,7 +123,7 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
 // action cue and its count end and the spotlight cards go at the press; the anthem player stops
 // only once the lines the press plays with have passed their check.
 TEST(ContinueBoxWindow, ContinueEndsTheGoalSongsCountAndStopsTheAnthemOnceTheLinesPass) {
-    pelvane::test::CardsUpGame f(12, {"", "C", "H"}, 0, 0);
+    pelvane::test::CardsUpGame f(18, {"", "C", "H"}, 0, 0);
     engine::Game& g = f.g();
     f.setup.GoalMusicVolume = 80;
     f.setup.SoundVolume = 55;

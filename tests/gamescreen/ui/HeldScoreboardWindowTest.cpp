@@ -264,7 +264,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
     const Case cases[] = {
         {"watched, overtime", 2140, {"", "C", "C"}, false, true},
         {"watched, shootout", 2148, {"", "C", "C"}, true, false},
-        {"coached", 2135, {"", "H", "H"}, false, false},
+        {"coached", 2138, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -391,7 +391,7 @@ TEST(NetGameClientSide, AKeyPressedWhileAPlayIsShownSendsNothingAndTheGameGoesOn
 // The host's computer shooter in the shootout waits for the client's user: the client's window
 // offers the press uncovered, the host's does not, and the press sends the attempt on.
 TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
-    NetWindows t(2188);
+    NetWindows t(2195);
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();
@@ -428,7 +428,7 @@ TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
 // of both sides the host's name for him, the pick goes to the host, and the attempt the host
 // narrates names the shooter picked under that name.
 TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
-    NetWindows t(2134, 1, false, true);
+    NetWindows t(2136, 1, false, true);
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();
