@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 #include "engine/lines/LineupCheck.h"
 #include "gamescreen/manualentry/ManualEntryPosting.h"
 #include "platform/Numbers.h"
@@ -381,7 +382,9 @@ void CheckManualEntryReady(ManualEntryPanelState& p, engine::GameContext& ctx) {
 
     for (int side = 1; side <= 2; ++side) {
         p.LineupCheckSide = side;
-        if (engine::FindLineupProblem(ctx, side) != engine::LineupProblem::None) {
+        // A computer side's lineup is its own to mend, at GO: only a user's holds the entry up.
+        if (!engine::IsComputerSide(g.Sides, side) &&
+            engine::FindLineupProblem(ctx, side) != engine::LineupProblem::None) {
             p.go = MeGoFace::Lines;
             return;
         }
@@ -519,11 +522,15 @@ void ManualEntryDelayedPenaltyClicked(ManualEntryPanelState& p, bool ticked) {
 
 bool ManualEntryGo(ManualEntryPanelState& p, engine::GameContext& ctx) {
     for (int side = 1; side <= 2; ++side) {
-        if (engine::FindLineupProblem(ctx, side) != engine::LineupProblem::None) {
-            p.LineupCheckSide = side;
-            p.go = MeGoFace::NotReady;
-            return false;
+        if (engine::FindLineupProblem(ctx, side) == engine::LineupProblem::None) continue;
+        if (engine::IsComputerSide(ctx.game.Sides, side)) {
+            // The computer changes its lines as at any call of its own, and the entry goes on.
+            ctx.lines.ChangeLines(ctx, side);
+            continue;
         }
+        p.LineupCheckSide = side;
+        p.go = MeGoFace::NotReady;
+        return false;
     }
     p.LineupCheckSide = 0;
     p.ManualEntryTimeUnchanged = true;

@@ -284,23 +284,35 @@ TEST(ManualEntryPanel, PenaltyKindsTheLeagueDoesNotUseAreRefused) {
     EXPECT_EQ(e.panel.go, MeGoFace::Ready);
 }
 
-TEST(ManualEntryPanel, AnInvalidLineupShowsLinesAndGoPostsNothing) {
-    Entry e;
-    e.openPlay(1);
-    e.click(kMeResultList, kMeGoal);
-    e.click(kMePuckList, 1);
-    ASSERT_EQ(e.panel.go, MeGoFace::Ready);
-    e.game->ice.OnIceSlots[2][6] = 0;  // side 2 without its goalie
-    e.click(kMePuckList, 2);
-    EXPECT_EQ(e.panel.goCaption(), "Lines!");
-    EXPECT_EQ(e.panel.LineupCheckSide, 2);
-    const int goals = e.game->score.SideScores[1];
-    const int plays = e.game->flow.PlayNumber;
-    EXPECT_FALSE(ManualEntryGo(e.panel, e.c));
-    EXPECT_EQ(e.panel.goCaption(), "GO");
-    EXPECT_EQ(e.panel.goColour(), kMeRed);
-    EXPECT_EQ(e.game->score.SideScores[1], goals);
-    EXPECT_EQ(e.game->flow.PlayNumber, plays);
+// A user's side without its left wing holds the entry up until he mends it; a computer side's
+// lineup is mended by its own line change at GO, and the entry is played with a full unit.
+TEST(ManualEntryPanel, AnInvalidLineupOfAUsersSideShowsLinesAndGoPostsNothing) {
+    for (const char* coach : {"H", "C"}) {
+        SCOPED_TRACE(coach);
+        const bool user = *coach == 'H';
+        Entry e;
+        e.game->Sides.SideControl[2] = coach;
+        e.openPlay(1);
+        e.click(kMeResultList, kMeGoal);
+        e.click(kMePuckList, 1);
+        ASSERT_EQ(e.panel.go, MeGoFace::Ready);
+        e.game->ice.OnIceSlots[2][1] = 0;  // side 2 without its left wing
+        e.click(kMePuckList, 2);
+        EXPECT_EQ(e.panel.goCaption(), user ? "Lines!" : "GO!");
+        const int goals = e.game->score.SideScores[1];
+        const int plays = e.game->flow.PlayNumber;
+        EXPECT_EQ(ManualEntryGo(e.panel, e.c), !user);
+        if (user) {
+            EXPECT_EQ(e.panel.LineupCheckSide, 2);
+            EXPECT_EQ(e.panel.goCaption(), "GO");
+            EXPECT_EQ(e.panel.goColour(), kMeRed);
+            EXPECT_EQ(e.game->score.SideScores[1], goals);
+            EXPECT_EQ(e.game->flow.PlayNumber, plays);
+        } else {
+            EXPECT_EQ(e.game->score.SideScores[1], goals + 1);
+            EXPECT_GT(e.game->marks.PreviousOnIce[2][1], 0) << "the play began without a left wing";
+        }
+    }
 }
 
 TEST(ManualEntryControls, ClockStepsAndTheTimeBox) {
