@@ -355,6 +355,7 @@ WindowOutcome loadTeamsAndShowGameScreen(GameStartContext& ctx, int visitor, int
             withGameContext(ctx, [&](engine::GameContext& game) { ApplyScenario(game, ctx.flags.Scenario); });
         }
         ctx.windows.ShowGameSetup();
+        ctx.flags.PreferencesForGameStart = 0;
     }
     return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed
                                                                      : WindowOutcome::Closed;
@@ -366,9 +367,13 @@ WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, cons
     // The game screen keeps nothing of another league's team in the active league's folder;
     // the folders go with the game and no further.
     ctx.flags.TeamFolders = folders;
+    ctx.flags.PreferencesForGameStart = 1;
     struct Clear {
         GameStartFlags& flags;
-        ~Clear() { flags.TeamFolders = {}; }
+        ~Clear() {
+            flags.TeamFolders = {};
+            flags.PreferencesForGameStart = 0;
+        }
     } clear{ctx.flags};
     return loadTeamsAndShowGameScreen(ctx, visitor, home, true, folders);
 }

@@ -52,6 +52,9 @@ struct GameStartFlags {
     std::array<int, 3> CalendarDate{};  // [0] calendar month 1..12 of the game
     int CurrentTeam = 0;                // the team a load works on
     GameScenario Scenario;              // where a scenario game starts
+    // 1 while the game teams form's Play shows the set-up window: a game started there offers
+    // no zoom before its first faceoff.
+    int PreferencesForGameStart = 0;
     // The folders the game's two teams were loaded from ([1] visitor, [2] home); empty: the
     // league's own. Set while an exhibition of another league's team is played.
     core::PerSide<std::filesystem::path> TeamFolders{};

@@ -289,6 +289,7 @@ void GameStartDialogs::ShowGameSetup() {
     state.PeriodSecondsLeft = g.clock.PeriodSecondsLeft;
     state.NetHost = Net != nullptr && Net->hosting();
     state.NetLocalSide = g.start.NetLocalSide;
+    state.ZoomBlocked = context_.flags.PreferencesForGameStart == 1;
     settings::ui::GameSetupHooks hooks;
     // The preferences in memory are the current ones; reading the file again would also reload
     // the league's folders under the teams just loaded.

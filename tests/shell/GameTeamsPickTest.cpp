@@ -583,11 +583,10 @@ TEST_F(GameTeamsPickTest, AnotherLeaguesTeamIsNeverKeptInTheActiveLeague) {
 }
 
 // Play goes through the game set-up window before the game screen. It opens in game mode on the
-// two teams as stored (markup and accents shown as text) with both sides human, and its close
-// box is refused. Its "&Ok" prepares the game, and the game screen takes up the coaches, neutral
-// ice and a zoom chosen there. The zoom waits behind the green "Start"; pressed, the computer
-// plays both sides to the end of the first period and the game waits at "Continue".
-TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndArmsTheStart) {
+// two teams as stored (markup and accents shown as text) with both sides human, offers no zoom,
+// and its close box is refused. Its "&Ok" prepares the game, and the game screen takes up the
+// coaches and neutral ice chosen there; the visitor's user takes the opening faceoff.
+TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGame) {
     const std::string visitorCity = mk::kFirst2 + " " + mk::kLast2;  // "<b>Al Nordé & <i>"
     session.league.Teams[1].City = visitorCity;
     session.league.Teams[2].City = mk::kFirst1 + " " + mk::kLast1;  // Zoë O'Brien, "Jr"
@@ -620,14 +619,11 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
         EXPECT_TRUE(form.HumanOption[1]->isChecked());
         EXPECT_TRUE(form.HumanOption[2]->isChecked());
         form.ComputerOption[2]->setChecked(true);
-        EXPECT_TRUE(form.ZoomOption[2]->isEnabled());
+        EXPECT_FALSE(form.control("ZoomFrame")->isEnabled());
+        EXPECT_FALSE(form.ZoomOption[2]->isEnabled());
         form.show();
         form.reject();  // the close box: a game start is left only by "&Ok"
         EXPECT_TRUE(form.isVisible());
-        form.ZoomOption[2]->setChecked(true);
-        form.onZoomOptionClicked(2);
-        form.ZoomList->setCurrentIndex(3);
-        form.onZoomListClicked(3);
         form.NeutralCheck->setChecked(true);
         // Left over from the game before: "&Ok" prepares this one afresh.
         game().clock.PeriodSecondsLeft = 5;
@@ -647,25 +643,13 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
         EXPECT_TRUE(g.flow.NeutralIce);
         // The game "&Ok" prepared is the one played: not prepared again, with other draws.
         EXPECT_TRUE(g.calibration.GoalieForm == goalieForms);
-        EXPECT_EQ(g.modes.ZoomTarget, gamescreen::ZoomItemTarget(3));
-        EXPECT_TRUE(w.PauseCommand->isVisible());
-        EXPECT_EQ(w.PauseCommand->text().toStdString(), "Start");
-        EXPECT_EQ(w.PauseCommand->styleSheet(), platform::qt::colourStyle(0, 0x00FF00));
-        // Nothing is played until "Start", though the visitor's user would decide first.
+        EXPECT_EQ(g.modes.ZoomTarget, engine::Word::None);
+        EXPECT_TRUE(w.PauseCommand->isHidden());
         coached.modalHook = [](QDialog&) {};
-        EXPECT_EQ(coached.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+        EXPECT_EQ(coached.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         EXPECT_EQ(g.flow.PlayNumber, 0);
         EXPECT_EQ(g.clock.PeriodSecondsLeft, periodSeconds);
-        EXPECT_TRUE(w.PauseCommand->isVisible());
-        w.PauseCommand->click();
-        EXPECT_FALSE(w.PauseCommand->isVisible());
-        // No turn of the visitor's user on the way: the zoom runs to its stop point.
-        EXPECT_EQ(coached.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
-        EXPECT_TRUE(g.modes.ZoomReached);
-        EXPECT_EQ(g.modes.ZoomTarget, engine::Word::None);
-        EXPECT_TRUE(g.clock.CurrentPeriod == 2 || g.clock.PeriodSecondsLeft == 0)
-            << g.clock.CurrentPeriod << " " << g.clock.PeriodSecondsLeft;
-        EXPECT_EQ(w.PauseCommand->text().toStdString(), "Continue");
+        EXPECT_EQ(g.flow.PlaySituation, engine::Word::FaceoffCenter1);
     };
     pick.PlayCommand->click();
     EXPECT_EQ(setUps, 1);
