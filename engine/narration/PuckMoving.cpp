@@ -65,6 +65,8 @@ void PickPassReceiver(GameContext& ctx) {
     };
     if (pos == 0) {
         nar.BreakoutPassMade = true;
+        // Nobody can take it: no receiver of an earlier pick in the step is named again.
+        nar.PickedReceiverName.clear();
         toCarrier();
     } else {
         nar.PickedReceiverPosition = pos;

@@ -513,7 +513,8 @@ TEST(PuckNarrationDraws, ThePassReceiverIsMostlyAForward) {
 }
 
 // The carrier's name outlives a change of possession; a pass up the ice goes back to him only
-// while he is one of the attacking side's skaters, never to a player of the other side.
+// while he is one of the attacking side's skaters, never to a player of the other side. A pick
+// that finds nobody leaves no name of an earlier pick in the step.
 TEST(PuckNarrationDraws, ThePassGoesBackToTheCarrierOnlyWhenHeIsOnTheAttack) {
     const struct {
         const char* carrier;
@@ -537,6 +538,7 @@ TEST(PuckNarrationDraws, ThePassGoesBackToTheCarrierOnlyWhenHeIsOnTheAttack) {
             engine::Game& g = *env.game;
             g.narration.ShotPasserName = c.carrier;
             g.narration.ShotPasserSlot = c.carrierSlot;
+            g.narration.PickedReceiverName = "an earlier pick";
             g.narration.BreakoutPassMade = c.breakoutMade;
             g.driver.ZoneAdvanceNote[0] = c.carriedIn ? 1 : 0;
             if (c.offsides) g.flow.PlayResult = Word::Offsides;
