@@ -258,7 +258,8 @@ void saveDetailTexts(const engine::Game& g, StoredPlayDetails& d) {
     const auto text = [](engine::Word w) { return std::string(engine::Text(w)); };
     for (std::size_t side = 1; side <= 2; ++side) {
         d.FaceoffCalls[side] = text(g.participants.FaceoffCalls[side]);
-        d.SidePlayCalls[side] = text(g.control.SidePlayCalls[side]);
+        // The record's second call of each side is the same call, kept where files have it.
+        d.SidePlayCalls[side] = d.FaceoffCalls[side];
     }
     d.PlayCall = text(g.flow.PlayCall);
     d.ShownPlayCall = text(g.participants.ShownPlayCall);
@@ -283,7 +284,6 @@ void restoreDetailTexts(const StoredPlayDetails& d, engine::Game& g) {
     };
     for (std::size_t side = 1; side <= 2; ++side) {
         g.participants.FaceoffCalls[side] = word(d.FaceoffCalls[side]);
-        g.control.SidePlayCalls[side] = word(d.SidePlayCalls[side]);
     }
     g.flow.PlayCall = word(d.PlayCall);
     g.participants.ShownPlayCall = word(d.ShownPlayCall);

@@ -56,8 +56,7 @@ struct ControlState {
     // it to confirm the change); a change the user makes at the decision leaves the prompt be.
     bool PromptLineChange = false;
     Word LastFaceoffSituation = Word::Empty;
-    core::PerSide<Word> SidePlayCalls{};  // the last call of each side
-    Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host
+    Word NetPlayCallWord = Word::Empty;  // the call a network client hands to the host
     // The offensive-zone and shooter buttons the decision leaves enabled: every play starts
     // with all of them on, and a human side's zone or shooter decision draws which stay on.
     bool ClearAllowed = true;

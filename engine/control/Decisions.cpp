@@ -151,7 +151,8 @@ void OffenseCommandClicked(GameContext& ctx) {
             OptionCall(g, shortHandedPicture ? PlayCallPanel::ShortHand : PlayCallPanel::Balanced, o);
         if (call != Word::Empty) g.flow.PlayCall = call;
     }
-    if (g.flow.PlayCall == Word::Clear && shortHanded) {
+    // At a faceoff against an empty net the short-handed panel is not shown: a clear stays a clear.
+    if (g.flow.PlayCall == Word::Clear && shortHanded && !IsFaceoff(g.flow.PlaySituation)) {
         g.flow.DefendingSide = D;
         if (g.ice.ExtraAttacker[D] == 1) emptyNetShot(ctx);
     }
@@ -160,7 +161,8 @@ void OffenseCommandClicked(GameContext& ctx) {
         g.control.NetPlayCallWord = g.flow.PlayCall;
         return;
     }
-    g.control.SidePlayCalls[P] = g.flow.PlayCall;
+    // The side's call is the one the next faceoff is taken with (and a won draw played on).
+    g.participants.FaceoffCalls[P] = g.flow.PlayCall;
 
     if (IsFaceoff(g.flow.PlaySituation)) {
         g.flow.LineChangeMade = false;

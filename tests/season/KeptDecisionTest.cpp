@@ -63,8 +63,8 @@ auto detailsOf(const engine::Game& g) {
     std::vector<std::pair<int, std::string>> lastPlay;
     for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n)
         lastPlay.emplace_back(g.pbp.PbpLineSides[n], g.pbp.PbpLines[n]);
-    return std::tuple(g.participants.FaceoffCalls, g.control.SidePlayCalls, g.flow.PlayCall,
-                      g.units.LastForwardUnit, g.units.LastDefenceUnit, g.ice.BoxCount, g.flow.PowerPlaySide,
+    return std::tuple(g.participants.FaceoffCalls, g.flow.PlayCall, g.units.LastForwardUnit,
+                      g.units.LastDefenceUnit, g.ice.BoxCount, g.flow.PowerPlaySide,
                       g.participants.UnitPassingRating, g.participants.UnitScoreInRating,
                       g.participants.PlayedOnIceSlots, g.units.UnitPositions, g.flow.PlayTimeSituation,
                       g.narration.Shot, lastPlay, g.marks.LineChangeUnderway, g.incident.IcingLineLock,

@@ -79,6 +79,24 @@ TEST(FaceoffSequence, SideTwosTurnKeepsTheLinesAndDiceSideOneLeft) {
     EXPECT_EQ(s.ctx.dice.Draws(), drawn);
 }
 
+// The user's call at a faceoff is the one the draw is taken with: at a draw in the home end the
+// visitor's "2-Draw Back" is the draw play, and the visitor's call when he wins.
+TEST(FaceoffSequence, TheUsersFaceoffCallIsTheDrawsCall) {
+    Started s;
+    Game& g = s.g();
+    g.Sides.SideControl[1] = "H";
+    g.flow.PlaySituation = Word::FaceoffDefense21;
+    g.participants.FaceoffCalls[1] = Word::Balanced;  // left from an earlier faceoff
+    g.units.DecisionReady = false;
+    ASSERT_EQ(engine::PreparePlayBox(s.ctx), engine::PlayBoxOutcome::Human);
+    ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::OffenseOption, 2}, {}),
+              engine::CommandResult::Done);
+    // The home side is the computer's: it confirmed at once and the draw was taken.
+    EXPECT_EQ(g.participants.FaceoffCalls[1], Word::DrawBack);
+    EXPECT_EQ(g.participants.DrawChoiceSide, 1);
+    EXPECT_EQ(g.participants.DrawChoice, Word::DrawBack);
+}
+
 TEST(ComputerCoach, PenaltyShotIsTakenUnlessAWatchingHumanMustPress) {
     struct Case {
         bool fast;
@@ -722,6 +740,25 @@ TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
     EXPECT_EQ(recorder.call, Word::Shoot);
     EXPECT_GE(g.ice.ChosenSlot, 1);
     EXPECT_LE(g.ice.ChosenSlot, 5);
+}
+
+// At a faceoff the short-handed panel is not shown against an empty net: a clear called there is
+// the side's faceoff call as it stands, and no shooter is drawn for it.
+TEST(StartOfPlay, AClearAtAFaceoffAgainstAnEmptyNetStaysTheFaceoffCall) {
+    Started s;
+    Game& g = s.g();
+    g.Sides.SideControl = {"", "H", "H"};
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    g.flow.PuckSide = 1;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.ice.ExtraAttacker[2] = 1;
+    g.flow.PlayCall = Word::Clear;
+    g.control.PlayCallOption = 0;
+    const auto drawn = s.ctx.dice.Draws();
+    engine::OffenseCommandClicked(s.ctx);
+    EXPECT_EQ(g.participants.FaceoffCalls[1], Word::Clear);
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(s.ctx.dice.Draws(), drawn);
 }
 
 // On a network client the power-play and short-handed choices only send their call; the unit

@@ -54,7 +54,7 @@ TEST(StartOfPlayDecision, TheContinueBoxOpensAfterALineChangeOrForAPowerPlayInIt
         const bool box = g.flow.PlaySituation == Word::ContinueBox;
         EXPECT_EQ(box, c.box) << c.own << " on " << c.opp << " in " << c.situation << ", change "
                               << c.lineChange;
-        EXPECT_EQ(g.control.SidePlayCalls[1], Word::Safe);
+        EXPECT_EQ(g.participants.FaceoffCalls[1], Word::Safe);
         EXPECT_EQ(g.flow.LastPlayCall, Word::Safe);
         if (box) {
             EXPECT_EQ(g.control.ContinueBoxSituation, c.situation);
@@ -103,7 +103,7 @@ TEST(StartOfPlayDecision, ACallWithAPlaceLeftEmptyIsRefusedForAHumanSide) {
         EXPECT_EQ(g.units.LineupValid, human ? 0 : 1);
         EXPECT_EQ(g.units.LineupFault,
                   human ? engine::LineupProblem::LeftDefenseman : engine::LineupProblem::None);
-        EXPECT_EQ(g.control.SidePlayCalls[1] == Word::Safe, !human) << "the call went on";
+        EXPECT_EQ(g.participants.FaceoffCalls[1] == Word::Safe, !human) << "the call went on";
         EXPECT_EQ(g.ice.OnIceSlots[1][4] > 0, !human);
     }
 }
