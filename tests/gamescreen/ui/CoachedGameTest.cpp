@@ -32,7 +32,7 @@ namespace {
 using namespace coached_game_test;
 
 TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
-    Coached f(2029);  // a game decided before a shootout
+    Coached f(2030);  // a game decided before a shootout
     engine::Game& g = *f.s.game;
     platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box at the end
     int decisions = 0, playsSeen = 0;
@@ -73,7 +73,7 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
 // shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
 // lets him shoot, and the game goes on to its end rather than stalling.
 TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
-    Coached f(2291);  // a game that goes to a shootout
+    Coached f(2303);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     // A window the game opens over itself (a period recap, say) is closed at once.
     f.game.modalHook = [](QDialog&) {};
@@ -124,7 +124,7 @@ TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
 // shooter waits for his "Continue": the loop takes it up at once, the shooter shoots, and the
 // shootout runs to its end with nobody asked.
 TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComputer) {
-    Coached f(2291);  // a game that goes to a shootout
+    Coached f(2303);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     f.game.modalHook = [](QDialog&) {};
     platform::qt::ScopedScriptedDialogs dialogs;
