@@ -32,6 +32,25 @@ constexpr std::size_t kPullWaitOne = 24;
 // The setup's "View Computer vs Computer Plays"; without settings computer games run unseen.
 int ViewsComputerGames(const GameContext& ctx) { return ctx.setup ? ctx.setup->ViewComputerPlays : 0; }
 bool IsComputer(const Game& g, int side) { return IsComputerSide(g.Sides, side); }
+// The side whose step of a faceoff it is: 1 or 2, 0 when the situation is no faceoff.
+int FaceoffStep(Word s) {
+    switch (s) {
+        case Word::FaceoffCenter1:
+        case Word::FaceoffDefense11:
+        case Word::FaceoffDefense21:
+        case Word::FaceoffNeutral11:
+        case Word::FaceoffNeutral21:
+            return 1;
+        case Word::FaceoffCenter2:
+        case Word::FaceoffDefense12:
+        case Word::FaceoffDefense22:
+        case Word::FaceoffNeutral12:
+        case Word::FaceoffNeutral22:
+            return 2;
+        default:
+            return 0;
+    }
+}
 bool HoldsGoalie(const Game& g, int side) {
     const int slot = g.ice.OnIceSlots[side][kOnIcePositions];
     return slot > 0 && g.Sides.SidePlayers[side][slot].PlaysGoal == 1;
@@ -263,6 +282,12 @@ void SetPlayBox(GameContext& ctx) {
     UnitState& units = g.units;
     if (g.modes.ZoomReached || g.flow.GameOver || g.start.GameEnded) return;
     if (!play::ValidSide(g.flow.PuckSide)) g.flow.PuckSide = 1;
+    // A faceoff's first step is the visitor's and its second the home side's, whoever had the
+    // puck before it (a penalty shot or a puck frozen along the boards leaves the shooting side).
+    if (const int step = FaceoffStep(g.flow.PlaySituation); step != 0) {
+        g.flow.PuckSide = step;
+        g.flow.DefendingSide = play::OtherSide(step);
+    }
     if (g.modes.ZoomTarget != Word::None) units.ZoomUsed = 1;
     SetShotCalibration(ctx);
     g.marks.ShotCalibration[1] = 1;
@@ -280,6 +305,8 @@ void SetPlayBox(GameContext& ctx) {
     g.participants.AutoDecision[0] = 0;
     BoxUpkeep(ctx);
     units.DecisionReady = true;
+    // The line grids, and the fatigue alert with them, show the deciding side's lines.
+    g.control.LinesPanelSide = g.flow.PuckSide;
     if (g.start.NetClient) return;  // the host's decision point is shown there
 
     BenchUpkeep(ctx);

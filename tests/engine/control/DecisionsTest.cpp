@@ -77,6 +77,14 @@ TEST(FaceoffSequence, SideTwosTurnKeepsTheLinesAndDiceSideOneLeft) {
     EXPECT_EQ(g.clock.DecidingSide, 2);
     EXPECT_EQ(g.ice.OnIceSlots[1], confirmed);
     EXPECT_EQ(s.ctx.dice.Draws(), drawn);
+    EXPECT_EQ(g.control.LinesPanelSide, 2);
+    // The next decision point shows the lines of the side that decides there.
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.units.DecisionReady = false;
+    engine::PreparePlayBox(s.ctx);
+    EXPECT_EQ(g.control.LinesPanelSide, 1);
 }
 
 // The user's call at a faceoff is the one the draw is taken with: at a draw in the home end the
@@ -422,6 +430,24 @@ TEST(PenaltyShot, ItsTwoDiceDecideItAndTheNextFaceoffFollowsTheResult) {
         EXPECT_EQ(g.score.SideScores[1] - goalsBefore, cases[i].result == Word::Goal ? 1 : 0) << i;
         EXPECT_EQ(goalie.PenaltyShotSaveStreak, cases[i].streak) << i;
     }
+}
+
+// After the home side's penalty shot the faceoff's first step is the visitor's, as at every faceoff.
+TEST(PenaltyShot, TheFaceoffAfterTheHomeSidesShotBeginsWithTheVisitor) {
+    Started s;
+    Game& g = s.g();
+    g.Sides.SideControl = {"", "H", "H"};
+    g.flow.PlaySituation = Word::PenaltyShot;
+    g.flow.PuckSide = 2;
+    g.flow.DefendingSide = 1;
+    g.ice.ActingSlot = g.ice.OnIceSlots[2][2];
+    engine::PenaltyShotCommandClicked(s.ctx);
+    ASSERT_FALSE(g.flow.GameOver);
+    ASSERT_TRUE(g.flow.PlaySituation == Word::FaceoffCenter1 ||
+                g.flow.PlaySituation == Word::FaceoffDefense11)
+        << engine::Text(g.flow.PlaySituation);
+    EXPECT_EQ(g.flow.PuckSide, 1);
+    EXPECT_EQ(g.clock.DecidingSide, 1);
 }
 
 // The infraction that drew a penalty shot gets its period and time when the shot is taken; the
