@@ -376,6 +376,8 @@ struct PlayBuffers {
         if (PbpLineCount < kPbpLineCapacity) {
             ++PbpLineCount;
             if (PbpLineCount > PbpLinesOpened) PbpLinesOpened = PbpLineCount;
+            // A line withdrawn and written again is no shot's until a shot's words mark it.
+            PbpSpeechOfShot[static_cast<std::size_t>(PbpLineCount)] = false;
             return PbpLineCount;
         }
         ++BufferOverflows;

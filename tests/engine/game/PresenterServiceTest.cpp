@@ -280,3 +280,18 @@ TEST(Presenter, WatchedComputerGameWaitsForTheStartingLineups) {
 }
 
 }  // namespace
+
+namespace presenter_lines_test {
+
+// A shot's words marked on a line withdrawn later: the line written again by a hit or a turnover
+// is spoken as an event, not only with the narrator's "Shots" on.
+TEST(PlayLines, ALineOpenedAgainIsNoShotsUntilAShotMarksIt) {
+    engine::PlayBuffers pbp;
+    const auto n = static_cast<std::size_t>(pbp.NewPbpLine());
+    pbp.PbpSpeechOfShot[n] = true;
+    --pbp.PbpLineCount;  // the shot's line withdrawn
+    ASSERT_EQ(static_cast<std::size_t>(pbp.NewPbpLine()), n);
+    EXPECT_FALSE(pbp.PbpSpeechOfShot[n]);
+}
+
+}  // namespace presenter_lines_test
