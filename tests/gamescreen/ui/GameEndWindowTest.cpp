@@ -30,7 +30,7 @@ struct Ending : pelvane::test::CardsUpGame {
 // no shooter's panel stands on the rink, and the board and the final score under the play box
 // give the same score, the shootout's winner his deciding goal.
 TEST(GameEndWindow, AGameTheComputerFinishesUnseenShowsItsEndNotTheLastPlayShown) {
-    Ending f(51);
+    Ending f(56);
     f.playUntil([&] { return f.cardShown() && f.panelShown(); }, 400);
     f.g().Sides.SideControl[1] = "C";
     f.game.optionSwitched(8);  // the set-up window's "Ok"
