@@ -1,9 +1,12 @@
 // The start-of-play decision: when a call waits in the continue box for the other side, when it
-// goes on to the play, and the empty-net shot that a short-handed clear becomes.
+// goes on to the play, the empty-net shot that a short-handed clear becomes (never at a faceoff),
+// and a network client's choices that only send their call.
 #include <gtest/gtest.h>
 
 #include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
+#include "engine/game/PresenterService.h"
+#include "engine/participants/ParticipantService.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
 
@@ -23,6 +26,14 @@ struct Deciding : pelvane::test::SampleGame {
         start(startOfPlayLeague().teams[2], startOfPlayLeague().teams[5]);
         game->flow.PuckSide = 1;
         game->modes.ZoomReached = 1;
+    }
+    Game& g() { return *game; }
+};
+
+// A game of the sample league at its opening faceoff.
+struct Opening : pelvane::test::SampleGame {
+    Opening() : SampleGame(startOfPlayLeague(), 3) {
+        start(startOfPlayLeague().teams[2], startOfPlayLeague().teams[5]);
     }
     Game& g() { return *game; }
 };
@@ -136,6 +147,107 @@ TEST(StartOfPlayDecision, ContinueFromTheContinueBoxChecksTheAnsweringSidesLineu
         } else {
             EXPECT_NE(g.flow.PlaySituation, Word::ContinueBox);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A power-play side's call in its own zone waits in the continue box; the decision there
+// resumes the kept call, not a new one.
+TEST(StartOfPlay, PowerPlayCallInOwnZoneWaitsInTheContinueBox) {
+    Opening s;
+    Game& g = s.g();
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.ice.SkatersOnIce = {0, 5, 4};
+    g.control.PlayCallOption = 0;
+    g.flow.PlayCall = Word::Safe;
+    engine::OffenseCommandClicked(s.ctx);
+    EXPECT_EQ(g.flow.PlaySituation, Word::ContinueBox);
+    EXPECT_EQ(g.control.ContinueBoxSituation, Word::DefenseZone);
+    EXPECT_EQ(g.control.ContinueBoxCall, Word::Safe);
+    EXPECT_TRUE(g.control.FilmFrames.empty());
+    engine::ComputerCoachStep(s.ctx);
+    EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+    EXPECT_EQ(g.flow.LastPlayCall, Word::Safe);
+}
+
+// "1-Clear" short-handed against a pulled goalie is a shot at the empty net without passers.
+TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
+    struct Recorder : engine::ResolutionService {
+        Word call = Word::Empty;
+        void ResolvePlay(engine::GameContext& ctx) override { call = ctx.game.flow.PlayCall; }
+    };
+    Opening s;
+    Recorder recorder;
+    s.services.resolution = &recorder;
+    engine::GameContext ctx(*s.game, startOfPlayLeague().league, *startOfPlayLeague().era, s.dice, s.services,
+                            s.view, s.wait);
+    Game& g = s.g();
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.flow.PuckSide = 1;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.ice.ExtraAttacker[2] = 1;
+    g.marks.PasserSlots = {7, 8};
+    g.control.PlayCallOption = 1;
+    engine::ShortHandCommandCalled(ctx);
+    EXPECT_EQ(recorder.call, Word::Shoot);
+    EXPECT_GE(g.ice.ChosenSlot, 1);
+    EXPECT_LE(g.ice.ChosenSlot, 5);
+}
+
+// At a faceoff the short-handed panel is not shown against an empty net: a clear called there is
+// the side's faceoff call as it stands, and no shooter is drawn for it.
+TEST(StartOfPlay, AClearAtAFaceoffAgainstAnEmptyNetStaysTheFaceoffCall) {
+    Opening s;
+    Game& g = s.g();
+    g.Sides.SideControl = {"", "H", "H"};
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    g.flow.PuckSide = 1;
+    g.ice.SkatersOnIce = {0, 4, 5};
+    g.ice.ExtraAttacker[2] = 1;
+    g.flow.PlayCall = Word::Clear;
+    g.control.PlayCallOption = 0;
+    const auto drawn = s.ctx.dice.Draws();
+    engine::OffenseCommandClicked(s.ctx);
+    EXPECT_EQ(g.participants.FaceoffCalls[1], Word::Clear);
+    EXPECT_EQ(g.flow.PlaySituation, Word::FaceoffCenter2);
+    EXPECT_EQ(s.ctx.dice.Draws(), drawn);
+}
+
+// On a network client the power-play and short-handed choices only send their call; the unit
+// lists the user opened go away with the choice there too.
+TEST(StartOfPlay, AClientsPowerPlayOrShortHandedChoicePutsTheUnitListsAway) {
+    struct Lists : engine::NullGameView {
+        int hidden = 0;
+        void HideUnitLists() override { ++hidden; }
+    };
+    for (const bool powerPlay : {true, false}) {
+        SCOPED_TRACE(powerPlay);
+        Opening s;
+        Lists view;
+        engine::GameContext ctx(*s.game, startOfPlayLeague().league, *startOfPlayLeague().era, s.dice,
+                                s.services, view, s.wait);
+        Game& g = s.g();
+        g.start.NetClient = true;
+        g.modes.FastMode = false;  // the game is shown
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.PuckSide = 1;
+        if (powerPlay)
+            g.ice.SkatersOnIce = {0, 5, 4};
+        else
+            g.ice.SkatersOnIce = {0, 4, 5};
+        g.control.PlayCallOption = 2;
+        if (powerPlay)
+            engine::PowerPlayCommandCalled(ctx);
+        else
+            engine::ShortHandCommandCalled(ctx);
+        EXPECT_EQ(g.control.NetPlayCallWord, Word::Safe);
+        EXPECT_EQ(view.hidden, 1);
+        EXPECT_TRUE(g.control.FilmFrames.empty()) << "nothing is played on the client";
     }
 }
 
