@@ -311,6 +311,9 @@ void SetPlayBox(GameContext& ctx) {
 
     BenchUpkeep(ctx);
     g.control.PromptLineChange = g.flow.LineChangeMade;
+    // What "Cancel" puts back: the lines as the decision point found them, before a change the
+    // computer makes for a user's panel.
+    for (int side = 1; side <= 2; ++side) units.OnIceAtDecision[side] = g.ice.OnIceSlots[side];
     // A user answering the continue box has his panel set up with its own change of lines. The
     // decision there is the computer's only for a computer side, a zoom or fast mode (no dice).
     const bool computerDecides =
@@ -323,7 +326,6 @@ void SetPlayBox(GameContext& ctx) {
     g.clock.DecidingSide = g.flow.PuckSide;
     for (int side = 1; side <= 2; ++side)
         if (HoldsGoalie(g, side)) g.ice.ExtraAttacker[side] = 0;
-    for (int side = 1; side <= 2; ++side) units.OnIceAtDecision[side] = g.ice.OnIceSlots[side];
     if (g.start.NetHost && !g.flow.GameOver) ctx.network.SendPlayBox(ctx);
 }
 

@@ -406,9 +406,13 @@ TEST(PlayBox, AnInjuryOnThePlayCallsALineChangeForBothSides) {
 // the call is dropped one time in two, and always while the side with the puck is the short one,
 // unless the play before was a clear. The share of 200 seeds that change the side with the puck.
 TEST(PlayBox, TiredOrLongShiftPlayersCallALineChange) {
+    // Each change sends out the next left wing of the roster.
     struct CountingLines : engine::LineService {
         std::vector<int> sides;
-        void ChangeLines(GameContext&, int side) override { sides.push_back(side); }
+        void ChangeLines(GameContext& ctx, int side) override {
+            sides.push_back(side);
+            ++ctx.game.ice.OnIceSlots[static_cast<std::size_t>(side)][1];
+        }
     };
     using Set = std::function<void(Game&)>;
     auto tired = [](Game& g) { g.energy.PlayerEnergy[1][7] = 50; };
@@ -579,9 +583,13 @@ TEST(PlayBox, TheLineChangeTriggersDiceAreRolledWhateverTheScoreAndStrengths) {
 // The side that answers the box has its lines changed as the decision passes to it, and a user
 // there once more as his panel is set up; a computer side only the once.
 TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
+    // Each change sends out the next left wing of the roster.
     struct CountingLines : engine::LineService {
         std::vector<int> sides;
-        void ChangeLines(GameContext&, int side) override { sides.push_back(side); }
+        void ChangeLines(GameContext& ctx, int side) override {
+            sides.push_back(side);
+            ++ctx.game.ice.OnIceSlots[static_cast<std::size_t>(side)][1];
+        }
     };
     for (int caller : {1, 2}) {
         for (const char* control : {"H", "C"}) {
@@ -599,7 +607,10 @@ TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
             g.control.ContinueBoxSide = caller;
             g.flow.PlayPotential = 6.5;
             GameContext ctx = f.ctx();
+            const int leftWing = g.ice.OnIceSlots[static_cast<std::size_t>(answers)][1];
             ctx.clock.SetPlayBox(ctx);
+            // "Cancel" puts back the lines the decision point found, before the user's own change.
+            EXPECT_EQ(g.units.OnIceAtDecision[static_cast<std::size_t>(answers)][1], leftWing + 1);
             EXPECT_EQ(g.flow.PuckSide, caller == 1 ? 2 : 1);
             EXPECT_EQ(g.flow.DefendingSide, caller);
             EXPECT_EQ(g.units.DecisionOffenseSide, caller);
