@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -137,8 +138,9 @@ std::string PhraseEditor::Delete(const Confirm& confirm) {
     if (upper(name) == upper(core::kStandardPhraseFileName) || !endsWithPhraseExtension(name))
         return kStandardDeleteMessage;
     if (!confirm("Delete " + name + "?")) return {};
+    // The file as it is spelt on disk, found as loading and saving find it.
     std::error_code ec;
-    std::filesystem::remove(f_.programFolder / name, ec);
+    if (const auto file = platform::joinBareName(f_.programFolder, name)) std::filesystem::remove(*file, ec);
     f_.phraseFileName = kFileAfterDelete;
     load();
     if (f_.saveSetup) f_.saveSetup();

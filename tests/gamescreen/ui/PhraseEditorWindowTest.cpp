@@ -136,11 +136,13 @@ TEST(PhraseEditorWindow, ChoosingAFileSavesTheEditsThenAsksAndDeletingFallsBackT
     EXPECT_EQ(f.fileName, "Mine.HKp");
     EXPECT_EQ(f.stored("Mine.HKp", 1, 2), "an edit kept whatever the answer");
 
-    // Delete the chosen file: asked, then "HckyPbp.HKp" is active, made of the built-in wording.
+    // Delete the chosen file, found whatever the letter case of its name on disk: asked, then
+    // "HckyPbp.HKp" is active, made of the built-in wording.
+    fs::rename(f.tmp.path() / "Mine.HKp", f.tmp.path() / "mine.hkp");
     f.dialogs.answers = {Answer::Yes, Answer::Yes};
     f.w.DeleteCommand->click();
     EXPECT_EQ(f.dialogs.shown.back().text, "Delete Mine.HKp?");
-    EXPECT_FALSE(fs::exists(f.tmp.path() / "Mine.HKp"));
+    EXPECT_FALSE(fs::exists(f.tmp.path() / "mine.hkp"));
     EXPECT_EQ(f.fileName, "HckyPbp.HKp");
     EXPECT_EQ(f.setupSaves, 2);  // the save-as and the delete each keep their file in the setup
     EXPECT_EQ(f.w.fileLabel->text(), "Play-by-play file: HckyPbp.HKp");
