@@ -324,6 +324,8 @@ void SetPlayBox(GameContext& ctx) {
     }
     units.DecisionSetUp = true;
     g.clock.DecidingSide = g.flow.PuckSide;
+    // The routines the decision's commands run work on the deciding side (a timeout's line is its).
+    g.flow.CurrentSide = g.flow.PuckSide;
     for (int side = 1; side <= 2; ++side)
         if (HoldsGoalie(g, side)) g.ice.ExtraAttacker[side] = 0;
     if (g.start.NetHost && !g.flow.GameOver) ctx.network.SendPlayBox(ctx);

@@ -315,6 +315,24 @@ TEST(Timeout, RestsEveryoneAndSendsTheFaceoffBackToItsFirstStep) {
 
 // A timeout lifts a visitor's intimidation by 2.0 but a home side's only by 0.2, whoever calls
 // it, and never past zero.
+// The visitor's user takes a timeout at his faceoff step: its line is his side's, in his colours.
+TEST(Timeout, TheTimeoutLineIsTheCallingSides) {
+    Started s;
+    Game& g = s.g();
+    s.ctx.rules().TimeoutsAllowed = 1;
+    g.Sides.SideControl = {"", "H", "H"};
+    g.units.DecisionReady = false;
+    ASSERT_EQ(engine::PreparePlayBox(s.ctx), engine::PlayBoxOutcome::Human);
+    ASSERT_EQ(g.flow.PuckSide, 1);
+    ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}), engine::CommandResult::Done);
+    ASSERT_FALSE(g.control.FilmFrames.empty());  // the film keeps the line as it was shown
+    const engine::FilmFrame& frame = g.control.FilmFrames.back();
+    ASSERT_GE(frame.LineCount, 1);
+    EXPECT_NE(std::string(engine::FilmLine(g.control, frame, 0)).find(" uses its timeout"),
+              std::string::npos);
+    EXPECT_EQ(frame.LineSides[0], 1);
+}
+
 TEST(Timeout, EasesTheIntimidationTowardZeroUnevenly) {
     struct Case {
         double before, after;
