@@ -489,6 +489,9 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
     if (engine::IsOffenseSituation(s) || s == Word::Rush || s == Word::Shootout || s == Word::ContinueBox)
         return pp;
     if (g.ice.ExtraAttacker[at(k)] * g.ice.ExtraAttackerOnIce[at(k)] != 0) return pp;
+    // The home side's turn at a faceoff comes on the panel the visitor's confirmation prepared,
+    // which leaves the special-teams figures off.
+    if (engine::IsFaceoff(s) && DrawnOffenseSide(g) == 2) return pp;
 
     const std::string teams = "/" + trimmedNum(activeTeamCount(in.league)) + ") ";
     const int chances = teamCounter(*P, kPowerPlayChancesAt);

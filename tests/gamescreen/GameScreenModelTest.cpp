@@ -264,7 +264,8 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
     for (const Case& c :
          {Case{Word::OffenseZone, 1, 5, 4, 3, false}, Case{Word::Rush, 1, 5, 4, 3, false},
           Case{Word::NeutralZone, 1, 5, 4, 0, false}, Case{Word::NeutralZone, 2, 5, 4, 3, true},
-          Case{Word::NeutralZone, 1, 5, 5, 3, false}}) {
+          Case{Word::FaceoffNeutral11, 1, 5, 4, 3, true}, Case{Word::FaceoffNeutral12, 2, 5, 4, 3, false},
+          Case{Word::FaceoffCenter2, 2, 5, 4, 3, false}, Case{Word::NeutralZone, 1, 5, 5, 3, false}}) {
         g.flow.PlaySituation = c.situation;
         g.flow.PuckSide = c.puckSide;
         g.ice.SkatersOnIce = {0, c.visitors, c.home};
