@@ -86,13 +86,7 @@ void writeSummaryAndLog(GameContext& ctx, int side, int slot, bool hasMisconduct
     std::string& s = branch::NewPenaltySummaryLine(g);
     s.clear();
     s.append(abbreviation(ctx, side));
-    if (g.incident.TooManyMen == 1) {
-        s.append(" Team, ");
-        AppendNumber(s, g.penalty.PenaltyMinutes, false);
-        s.append(":00 - ").append(g.penalty.PenaltySeverity);
-    } else if (cancelled) {
-        s.append(" ").append(lineName(g, side, charged)).append(" - ").append(g.penalty.PenaltySeverity);
-    } else {
+    const auto nameAndMinutes = [&] {
         s.append(" ").append(lineName(g, side, charged));
         if (!exhibition(g)) {
             s.append(" (");
@@ -100,18 +94,28 @@ void writeSummaryAndLog(GameContext& ctx, int side, int slot, bool hasMisconduct
             s.append("),");
         }
         s.append(" ");
-        if (hasMisconduct) {
-            const std::string_view len =
-                g.penalty.GameMisconduct[side][slot] == 1 ? "GAME" : misconductLengthText(ctx);
-            AppendNumber(s, instigator ? g.penalty.PenaltyMinutes - 2 : g.penalty.PenaltyMinutes, false);
-            s.append(instigator ? ":00/2:00/" : ":00/")
-                .append(len)
-                .append(" - ")
-                .append(g.penalty.PenaltySeverity);
-        } else {
-            AppendNumber(s, g.penalty.PenaltyMinutes, false);
-            s.append(":00 - ").append(g.penalty.PenaltySeverity);
-        }
+    };
+    // A player given misconduct time has its length told whatever else the penalty was; a goal
+    // scored on the delayed call leaves the minor without time.
+    if (hasMisconduct) {
+        nameAndMinutes();
+        const std::string_view len =
+            g.penalty.GameMisconduct[side][slot] == 1 ? "GAME" : misconductLengthText(ctx);
+        AppendNumber(s, instigator ? g.penalty.PenaltyMinutes - 2 : g.penalty.PenaltyMinutes, false);
+        s.append(instigator ? ":00/2:00/" : ":00/")
+            .append(len)
+            .append(" - ")
+            .append(g.penalty.PenaltySeverity);
+    } else if (g.incident.TooManyMen == 1) {
+        s.append(" Team, ");
+        AppendNumber(s, g.penalty.PenaltyMinutes, false);
+        s.append(":00 - ").append(g.penalty.PenaltySeverity);
+    } else if (cancelled) {
+        s.append(" ").append(lineName(g, side, charged)).append(" - ").append(g.penalty.PenaltySeverity);
+    } else {
+        nameAndMinutes();
+        AppendNumber(s, g.penalty.PenaltyMinutes, false);
+        s.append(":00 - ").append(g.penalty.PenaltySeverity);
     }
 
     PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(g.log.NextPlayLogIndex())];

@@ -244,25 +244,33 @@ TEST(PenaltyTexts, AGoaliesDelayGoesOverTheGlassNineTimesInTen) {
 
 // A lone penalty's misconduct, entered by hand, in each of the rules' lengths: the line after the
 // penalty line, the announcement's addition (the minutes with a leading blank) and the summary's
-// length after the penalty's minutes.
+// length after the penalty's minutes, also where a goal on the delayed call leaves the minor
+// without time.
 TEST(PenaltyTexts, AMisconductsLengthIsToldInItsLineTheAnnouncementAndTheSummary) {
     const struct {
         int length;
+        bool delayedGoal;
         const char *line, *announced, *summary;
     } cases[] = {
-        {0, "plus game misconduct!", " plus a game misconduct , ", ":00/GAME - "},
-        {1, "plus 5 minute misconduct!", " plus  5 minute misconduct , ", ":00/5:00 - "},
-        {2, "plus 10 minute misconduct!", " plus  10 minute misconduct , ", ":00/10:00 - "},
-        {3, "plus 20 minute misconduct!", " plus  20 minute misconduct , ", ":00/20:00 - "},
+        {0, false, "plus game misconduct!", " plus a game misconduct , ", ":00/GAME - "},
+        {1, false, "plus 5 minute misconduct!", " plus  5 minute misconduct , ", ":00/5:00 - "},
+        {2, false, "plus 10 minute misconduct!", " plus  10 minute misconduct , ", ":00/10:00 - "},
+        {3, false, "plus 20 minute misconduct!", " plus  20 minute misconduct , ", ":00/20:00 - "},
+        {2, true, "plus 10 minute misconduct!", " plus  10 minute misconduct , ", ":00/10:00 - "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
+        SCOPED_TRACE(c.delayedGoal);
         DriverFixture f;
         f.dice.Seed(3);
         engine::Game& g = penaltyOnNamedDefender(f, "7");
         f.league.Rules.LeagueRules.MisconductLength = static_cast<std::uint8_t>(c.length);
         g.modes.ManualEntry = 1;
         g.incident.ManualPenaltyKind[kCalledSide][kCalledPos] = 4;  // minor and misconduct
+        if (c.delayedGoal) {
+            g.flow.PlayResult = engine::Word::Goal;
+            g.box.DelayedPenaltyState = 1;
+        }
         engine::ResolvePenalty(f.ctx);
         bool told = false;
         for (int n = 2; n <= g.pbp.PbpLineCount; ++n)
