@@ -17,6 +17,10 @@ public:
     // Marks the next play-by-play line as carrying a shot video and stores the shot under
     // ShotLogIndex (the shooter, side, call, result, situation, shot kind, passers and goalie).
     virtual void LogShotForVideo(GameContext& ctx);
+    // The shot just logged is told as taken from a bad angle.
+    virtual void ShotFromBadAngle(GameContext&) {}
+    // The shot just logged was deflected; the deflection's result is the play's result now.
+    virtual void ShotDeflected(GameContext&) {}
     // The narrator's goal call for the goal just counted, in GoalSpeechText.
     virtual void BuildGoalAnnouncement(GameContext& ctx);
     // A stoppage sound of the home team's table, recorded as a cue for the current line.

@@ -445,6 +445,7 @@ void ShotLine(GameContext& ctx, std::string_view shooter, int screens) {
     }
     if (badAngle) {
         Set(s, name, " ", Phrase(ctx, kBadAngle));
+        if (!g.modes.FastMode) ctx.media.ShotFromBadAngle(ctx);
     } else {
         ShotWording(ctx, s, n, name, shooter, screens);
     }
@@ -590,6 +591,7 @@ void Deflect(GameContext& ctx) {
         const std::string_view words = Trim(PhraseLowVariant(ctx, kDeflectsTo));
         Set(Line(ctx, OpenLine(ctx)), words, " ", g.ice.ActingPlayerName);
     }
+    if (!g.modes.FastMode) ctx.media.ShotDeflected(ctx);
     ctx.shotNarration.DescribeDeflection(ctx);
     LogDeflection(ctx);
 }

@@ -60,11 +60,13 @@ bool LogShotForVideo(ShotLog& log, const ShotFacts& f, core::Dice& dice) {
     // written past the arrays.
     if (L < 1 || L > kShotLogLines) {
         ++log.UnloggedShots;
+        log.LastLogged = false;
         return false;
     }
     const std::size_t i = shotLogAt(L);
     log.ShotLogLine = L;
     log.Completed = false;
+    log.LastLogged = true;
     log.VideoLines[i] = 1;
     log.ShooterSlots[i] = f.actingSlot;
     log.Ranges[i] = f.shotRange;
@@ -129,6 +131,24 @@ int ShotClockSeconds(double secondsLeftAtEnd, double playSeconds, Word result, W
     return seconds;
 }
 
+// A step may tell two shots (a deflection saved, then its rebound shot): each shot's own marks go
+// on its own entry as it is told.
+void MarkLoggedShotBadAngle(ShotLog& log) {
+    if (log.LastLogged && log.Has(log.ShotLogLine)) log.BadAngleFlags[shotLogAt(log.ShotLogLine)] = 1;
+}
+
+void MarkLoggedShotDeflected(ShotLog& log, const engine::Game& g) {
+    const int L = log.ShotLogLine;
+    if (!log.LastLogged || !log.Has(L)) return;
+    const std::size_t i = shotLogAt(L);
+    log.DeflectionFlags[i] = 1;
+    log.DeflectionResults[i] = g.flow.PlayResult;
+    if (log.ScreenSlots[i] == 0 && g.driver.Screener[0] > 0) {
+        log.ScreenSlots[i] = g.driver.Screener[1];
+        log.ScreenerSlots[i] = g.driver.Screener[0];
+    }
+}
+
 void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
     if (log.Completed) return;
     log.Completed = true;
@@ -136,15 +156,6 @@ void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
     if (!log.Has(L)) return;
     const std::size_t i = shotLogAt(L);
     const engine::NarrationState& nar = g.narration;
-    if (nar.Shot == engine::ShotKind::Deflection) {
-        log.DeflectionFlags[i] = 1;
-        log.DeflectionResults[i] = g.flow.PlayResult;
-        if (log.ScreenSlots[i] == 0 && g.driver.Screener[0] > 0) {
-            log.ScreenSlots[i] = g.driver.Screener[1];
-            log.ScreenerSlots[i] = g.driver.Screener[0];
-        }
-    }
-    if (g.driver.BadAngleShot) log.BadAngleFlags[i] = 1;
     // An attempt's own result word says only scored or not: the video shows what was told.
     if ((log.Situations[i] == Word::PenaltyShot || log.Situations[i] == Word::Shootout) &&
         nar.AttemptVideoResult != Word::Empty)

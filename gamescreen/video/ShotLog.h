@@ -46,6 +46,7 @@ struct ShotLog {
     int BlockerPosition = 0;  // the blocker picked in this play step, 0 none
     int UnloggedShots = 0;    // shots narrated past line 50, left out of the log
     bool Completed = false;   // the play's completions are in (the clock's die is drawn once)
+    bool LastLogged = false;  // the shot told last has its entry (marks go nowhere else)
 
     bool Has(int line) const {
         return line >= 1 && line <= kShotLogLines && VideoLines[static_cast<std::size_t>(line)] == 1;
@@ -85,9 +86,12 @@ ShotFacts ShotFactsOf(const engine::Game& g);
 bool LogShotForVideo(ShotLog& log, const ShotFacts& facts, core::Dice& dice);
 
 // The completions of the last logged shot that the play step knows once it has been narrated:
-// the deflection, the bad angle, the miss kind or rebound outcome and the shot's clock. Once per
+// the miss kind or rebound outcome and the shot's clock. Once per
 // play: a second call before the next shot is logged changes nothing.
 void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice);
+// The marks of the shot logged last, set as the narration tells them.
+void MarkLoggedShotBadAngle(ShotLog& log);
+void MarkLoggedShotDeflected(ShotLog& log, const engine::Game& g);
 
 // Every array back to 0 or empty, as at the start of a play step (the cursor stays).
 void ClearShotLog(ShotLog& log);

@@ -12,4 +12,14 @@ void ShotVideoMedia::LogShotForVideo(engine::GameContext& ctx) {
     gamescreen::LogShotForVideo(log_, ShotFactsOf(ctx.game), dice_);
 }
 
+void ShotVideoMedia::ShotFromBadAngle(engine::GameContext& ctx) {
+    next_.ShotFromBadAngle(ctx);
+    MarkLoggedShotBadAngle(log_);
+}
+
+void ShotVideoMedia::ShotDeflected(engine::GameContext& ctx) {
+    next_.ShotDeflected(ctx);
+    MarkLoggedShotDeflected(log_, ctx.game);
+}
+
 }  // namespace gamescreen

@@ -14,6 +14,8 @@ public:
         : next_(next), log_(log), dice_(dice) {}
 
     void LogShotForVideo(engine::GameContext& ctx) override;
+    void ShotFromBadAngle(engine::GameContext& ctx) override;
+    void ShotDeflected(engine::GameContext& ctx) override;
     void BuildGoalAnnouncement(engine::GameContext& ctx) override { next_.BuildGoalAnnouncement(ctx); }
     void PlayStoppageSound(engine::GameContext& ctx) override { next_.PlayStoppageSound(ctx); }
     void PlayCrowdReaction(engine::GameContext& ctx) override { next_.PlayCrowdReaction(ctx); }

@@ -285,6 +285,13 @@ struct DeflectionCount : engine::ShotNarration {
     }
 };
 
+// The shot video hears of a deflection and of a bad angle as each is told.
+struct ShotMarks : engine::MediaService {
+    int deflected = 0, badAngles = 0;
+    void ShotDeflected(engine::GameContext&) override { ++deflected; }
+    void ShotFromBadAngle(engine::GameContext&) override { ++badAngles; }
+};
+
 TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
     // Chance: (0 x 0.2 + 1) x 8 / 2 x 5.4 = 21.6, x 1.3 x 1.25 = 35.1 in 100: rolls 1 to 35.
     constexpr int kShots = 4000;
@@ -295,11 +302,15 @@ TEST(DescribeShot, ScreenerDeflectionMakesHimTheShooterAndIsCounted) {
         Env env(static_cast<std::uint64_t>(seed));
         DeflectionCount narration;
         env.services.shotNarration = &narration;
+        ShotMarks marks;
+        env.services.media = &marks;
         ScreenSetUp(env);
         engine::Game& g = *env.game;
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeShot(ctx);
         EXPECT_EQ(narration.calls, g.narration.Deflections);
+        EXPECT_EQ(marks.deflected, g.narration.Deflections);
+        EXPECT_EQ(marks.badAngles, g.driver.BadAngleShot ? 1 : 0);
         EXPECT_EQ(g.narration.DeflectionNarrated, g.narration.Deflections == 1);
         if (g.narration.Deflections == 0) {
             EXPECT_EQ(g.ice.ActingSlot, 1);

@@ -8,7 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "gamescreen/video/ShotVideoMedia.h"
 #include "support/ShotVideoScene.h"
+#include "tests/support/GameFixture.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace shot_video_test {
@@ -81,11 +83,50 @@ TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
             auto g = std::make_unique<engine::Game>();
             g->narration.Shot = engine::ShotKind::Deflection;
             g->driver.Screener = {14, 2};
-            gamescreen::CompleteLoggedShot(log, *g, dice);
+            gamescreen::MarkLoggedShotDeflected(log, *g);
             EXPECT_EQ(log.ScreenSlots[5], 2);
             EXPECT_EQ(log.ScreenerSlots[5], 14);
         }
     }
+}
+
+// A step that tells a deflection saved and then its rebound shot keeps each shot's marks on its own
+// entry: the first its deflection, its result and its bad angle; the rebound none of them, though
+// the play ends with a rebound shot and the bad angle still set.
+TEST(ShotLog, EachShotOfAStepKeepsItsOwnMarks) {
+    pelvane::test::GameFixture f(3);
+    engine::Game& game = *f.game;
+    ShotLog log;
+    core::Dice videoDice(5);
+    gamescreen::ShotVideoMedia media(*f.services.media, log, videoDice);
+    f.services.media = &media;
+    engine::GameContext ctx = f.ctx();
+    core::Dice& dice = f.dice;
+    game.flow.PuckSide = 1;
+    game.flow.PlayResult = Word::Shoot;
+    game.pbp.PbpLineCount = 2;
+    ctx.media.LogShotForVideo(ctx);  // the point shot, on line 3
+    ctx.media.ShotFromBadAngle(ctx);
+    game.driver.BadAngleShot = true;
+    game.flow.PlayResult = Word::Save;
+    ctx.media.ShotDeflected(ctx);
+    game.narration.Shot = engine::ShotKind::ReboundShot;
+    game.pbp.PbpLineCount = 6;
+    ctx.media.LogShotForVideo(ctx);  // the rebound shot, on line 7
+    game.flow.PlayResult = Word::Goal;
+    gamescreen::CompleteLoggedShot(log, game, dice);
+    EXPECT_EQ(log.DeflectionFlags[3], 1);
+    EXPECT_EQ(engine::Text(log.DeflectionResults[3]), "SAVE");
+    EXPECT_EQ(log.BadAngleFlags[3], 1);
+    EXPECT_EQ(log.DeflectionFlags[7], 0);
+    EXPECT_EQ(log.BadAngleFlags[7], 0);
+    // A shot told past the log's last line has no entry: its marks go on no other shot's.
+    game.pbp.PbpLineCount = 50;
+    ctx.media.LogShotForVideo(ctx);
+    ctx.media.ShotDeflected(ctx);
+    ctx.media.ShotFromBadAngle(ctx);
+    EXPECT_EQ(log.DeflectionFlags[7], 0);
+    EXPECT_EQ(log.BadAngleFlags[7], 0);
 }
 
 // A penalty shot or shootout attempt is logged with its own result word; once told, the video
