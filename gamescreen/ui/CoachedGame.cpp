@@ -627,6 +627,7 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
+    if (PutsSpotlightsAway(outcome.command)) window_.HideSpotlights();
     // A key goes straight to the start of play, whose roster questions come before its lineup
     // check (a click checks the lineup first, before its opening steps).
     if (shooterMissing(outcome.command) || rosterKept(outcome.command) ||

@@ -12,6 +12,7 @@
 
 #include "core/league/CareerIndex.h"
 #include "core/settings/DisplayTemplates.h"
+#include "engine/control/Commands.h"
 #include "engine/game/GameView.h"
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/control/ForwardLines.h"
@@ -43,6 +44,13 @@ class QWidget;
 class QEvent;
 
 namespace gamescreen::ui {
+
+// The commands whose own routine puts the play's spotlight cards away, however they are given
+// (a key as well as a click): the offence panel's dump, and a power-play option before its
+// lineup check.
+inline bool PutsSpotlightsAway(const engine::Command& c) {
+    return c.id == engine::CommandId::OffenseClear || c.id == engine::CommandId::PowerPlayOption;
+}
 
 class GameCards;
 class PlayerCardView;

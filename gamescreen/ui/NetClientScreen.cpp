@@ -478,6 +478,7 @@ engine::CommandResult NetClientScreen::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
+    if (window_ && PutsSpotlightsAway(outcome.command)) window_->HideSpotlights();
     return send(outcome.command, engine::CommandSource::Key);
 }
 

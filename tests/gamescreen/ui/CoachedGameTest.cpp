@@ -13,12 +13,14 @@
 #include <utility>
 
 #include "core/records/SoundsRecord.h"
+#include "engine/control/PlayCallPanel.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PeriodRecapDialog.h"
 #include "gamescreen/ui/PlayBoxCover.h"
+#include "gamescreen/ui/PlayerCardView.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
@@ -181,6 +183,29 @@ TEST(CoachedGame, ATeamCallWithAnIncompleteUnitIsRefusedWithWhatIsMissing) {
     dialogs.shown.clear();
     EXPECT_EQ(f.game.key('1'), CommandResult::Done);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A power-play key puts the play's spotlight cards away as its button does, before the lineup
+// check that refuses it; a key the check refuses on the balanced panel leaves them up.
+TEST(CoachedGame, APowerPlayKeyPutsTheCardsAwayEvenWhenItsLineupIsRefused) {
+    Coached f(11);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    g.ice.OnIceSlots[2][1] = 0;
+    f.w.CardPicture[1] = new gamescreen::ui::PlayerCardView(f.w.IcePicture);
+    for (const bool powerPlay : {false, true}) {
+        SCOPED_TRACE(powerPlay);
+        g.ice.SkatersOnIce = {0, powerPlay ? 4 : 5, 5};
+        ASSERT_EQ(engine::CurrentPlayCallPanel(g),
+                  powerPlay ? engine::PlayCallPanel::PowerPlay : engine::PlayCallPanel::Balanced);
+        f.w.CardPicture[1]->show();
+        dialogs.shown.clear();
+        EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.w.CardPicture[1]->isVisible(), !powerPlay);
+    }
 }
 
 TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {

@@ -24,6 +24,7 @@
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/PlayBoxCover.h"
+#include "gamescreen/ui/PlayerCardView.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "season/GameInProgress.h"
@@ -494,6 +495,24 @@ TEST(NetGameScreens, TheClientsAdvanceFromTheWrongDotOnlyBeepsAndSendsNothing) {
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(t.screen->callsSent, 0);
+}
+
+// The client's "9" on the offence panel puts the play's spotlight cards away as it sends the dump,
+// not only once the host's play comes back.
+TEST(NetGameScreens, TheClientsDumpKeyPutsTheCardsAwayAsItSends) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_TRUE(t.screen->ourTurn());
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    engine::Game& cg = t.cg();
+    cg.flow.PlaySituation = engine::Word::OffenseZone;
+    cg.control.ZoneCallsOffered = true;
+    cg.control.ClearAllowed = true;
+    cw.CardPicture[1] = new gamescreen::ui::PlayerCardView(cw.IcePicture);
+    cw.CardPicture[1]->show();
+    EXPECT_EQ(t.screen->key('9'), engine::CommandResult::Done);
+    EXPECT_EQ(t.screen->callsSent, 1);
+    EXPECT_FALSE(cw.CardPicture[1]->isVisible());
 }
 
 }  // namespace
