@@ -330,10 +330,14 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
             lastCallRun = "ContinueRoutine";
             engine::ContinueRoutine(ctx);
         } else {
-            lastCallRun = "RunPlay";
-            engine::RunPlay(ctx);
+            // The client's shot is the routine one machine runs: it ends a won draw's set play.
+            lastCallRun = "ShootCalled";
+            engine::ShootCalled(ctx);
         }
-    } else if (is({"PENETRATE", "RUSH", "PASS", "PASS-SAFE", "DUMP/CHASE", "SKATE/PASS"})) {
+    } else if (w == "PENETRATE") {
+        lastCallRun = "PenetrateCalled";
+        engine::PenetrateCalled(ctx);
+    } else if (is({"RUSH", "PASS", "PASS-SAFE", "DUMP/CHASE", "SKATE/PASS"})) {
         lastCallRun = "RunPlay";
         engine::RunPlay(ctx);
     } else if (w == "ADVANCE") {
@@ -344,6 +348,9 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
         engine::OffenseCalledRetreat(ctx);
     } else if (w == kNetPlayCallListCall) {
         lastCallRun = kNetPlayCallListCall;
+        // A pick of a teammate ends a won draw's set play, as the pick on one machine does.
+        g.marks.FaceoffDrawShot = false;
+        g.participants.QuickPlayOffDraw = 0;
         engine::PlayCallListDoubleClickCalled(ctx);
     } else if (is({"BALANCED", "CLEAR", "SAFE", "AGGRESSIVE", "DRAW FORWARD", "DRAW BACK", "NORMAL"})) {
         lastCallRun = "OffenseCommandClicked";

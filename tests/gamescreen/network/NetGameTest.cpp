@@ -100,7 +100,7 @@ TEST(NetPlayCallRun, ShootAtAFaceoffContinuesWhenTheHostIsHomeAndRunsAPlayWhenIt
     const struct {
         int clientSide;
         const char* routine;
-    } cases[] = {{1, "ContinueRoutine"}, {2, "RunPlay"}};
+    } cases[] = {{1, "ContinueRoutine"}, {2, "ShootCalled"}};
     for (const auto& c : cases) {
         NetGame t;
         t.start(c.clientSide);
@@ -125,10 +125,15 @@ TEST(NetPlayCallRun, AClientShotRunsAPlayOnTheHostAndTheClientSeesIt) {
     // The shadow the client's user chose for his side's second pair goes with the call.
     t.cg().marks.ShadowPlayers[2][2] = 5;
     t.cg().marks.ShadowTargets[2][2] = 14;
+    // A won draw's set play the host was keeping ends with the shot, as on one machine.
+    t.hg().marks.FaceoffDrawShot = true;
+    t.hg().participants.QuickPlayOffDraw = 1;
     engine::ShootCalled(t.client->context());
     t.client->SendPlayCall(t.cg().control.NetPlayCallWord);
     t.link.Flush();
-    EXPECT_EQ(t.net.lastCallRun, "RunPlay");
+    EXPECT_EQ(t.net.lastCallRun, "ShootCalled");
+    EXPECT_FALSE(t.hg().marks.FaceoffDrawShot);
+    EXPECT_EQ(t.hg().participants.QuickPlayOffDraw, 0);
     EXPECT_EQ(t.hg().marks.ShadowPlayers[2][2], 5);
     EXPECT_EQ(t.hg().marks.ShadowTargets[2][2], 14);
     EXPECT_GT(t.waiter.waits, 0) << "the host waited for the client's acknowledgements";
@@ -154,10 +159,12 @@ TEST(NetPlayCallRun, AClientsPickOfATeammateRunsThatPickOnTheHost) {
                 c.control.NetPlayCallWord = engine::Word::Empty;
                 if (!engine::PlayCallListChosen(t.client->context())) continue;
                 const int calls = t.net.callsRun;
+                t.hg().marks.FaceoffDrawShot = true;  // a won draw's set play ends with the pick
                 t.client->SendPlayCall(c.control.NetPlayCallWord);
                 t.link.Flush();
                 EXPECT_EQ(t.net.callsRun, calls + 1);
                 EXPECT_EQ(t.net.lastCallRun, "PlayCallListDoubleClickCalled");
+                EXPECT_FALSE(t.hg().marks.FaceoffDrawShot);
                 EXPECT_EQ(t.hg().control.PlayCallListChoice, n);
                 picked = true;
             }
