@@ -61,6 +61,14 @@ ColouredText homeColoured(const ScreenInputs& in, int side, std::string text) {
     return c;
 }
 
+// In the colours the scoreboard paints `side`'s team name in: the team's own, or white on black
+// on the black-and-white boards.
+ColouredText teamLabelColoured(const ScreenInputs& in, int side, std::string text) {
+    const int type = in.setup ? in.setup->ScoreboardType : 0;
+    if (type == 0 || type == 1 || !teamOf(in, side)) return homeColoured(in, side, std::move(text));
+    return {std::move(text), platform::colours::White, platform::colours::Black};
+}
+
 // The prompt of `side`'s decision, in its team's colours and font.
 PlayCallPrompt teamPrompt(const ScreenInputs& in, int side, std::string text) {
     return PlayCallPrompt{homeColoured(in, side, std::move(text)),
@@ -459,7 +467,7 @@ ColouredText lineChangePendingText(const ScreenInputs& in) {
     }
     if (names.empty()) return {};
     if (names.size() > 2) names.pop_back();
-    return homeColoured(in, side, " * Line Change Pending: " + names + " ");
+    return teamLabelColoured(in, side, " * Line Change Pending: " + names + " ");
 }
 
 // --- power play -------------------------------------------------------------------------
@@ -497,9 +505,9 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
     const int chances = teamCounter(*P, kPowerPlayChancesAt);
     const long long ppPct =
         chances == 0 ? 0 : platform::IntPart(teamCounter(*P, kPowerPlayGoalsAt) * 100.0 / chances + 0.5);
-    pp.lines[0] = homeColoured(in, p,
-                               TrimSpaces(P->City) + " Power Play: " + " " + trimmedNum(ppPct) + "% (" +
-                                   ordinal(in, ppRank) + teams);
+    pp.lines[0] = teamLabelColoured(in, p,
+                                    TrimSpaces(P->City) + " Power Play: " + " " + trimmedNum(ppPct) + "% (" +
+                                        ordinal(in, ppRank) + teams);
     const int shorthanded = teamCounter(*K, kTimesShorthandedAt);
     const long long pkPct =
         shorthanded < 1
@@ -507,9 +515,9 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
             : platform::IntPart(static_cast<double>(shorthanded - teamCounter(*K, kPowerPlayGoalsAgainstAt)) /
                                     shorthanded * 100 +
                                 0.5);
-    pp.lines[1] = homeColoured(in, k,
-                               TrimSpaces(K->City) + " Penalty Kill: " + " " + trimmedNum(pkPct) + "% (" +
-                                   ordinal(in, pkRank) + teams);
+    pp.lines[1] = teamLabelColoured(in, k,
+                                    TrimSpaces(K->City) + " Penalty Kill: " + " " + trimmedNum(pkPct) +
+                                        "% (" + ordinal(in, pkRank) + teams);
     pp.specialTeamsShown = true;
     return pp;
 }

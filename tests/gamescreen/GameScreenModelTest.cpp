@@ -255,6 +255,15 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
     ASSERT_TRUE(pp.specialTeamsShown);
     EXPECT_EQ(pp.lines[0].text, "Riverton Power Play:  13% (3rd" + of);
     EXPECT_EQ(pp.lines[1].text, "Lakeside Penalty Kill:  83% (12th" + of);
+    EXPECT_EQ(pp.lines[0].back, gamescreen::DisplayColour(v.HomeBackColor));
+    // On a black-and-white scoreboard the lines take the team names' white on black.
+    core::SetupRecord blackAndWhite;
+    blackAndWhite.ScoreboardType = 2;
+    const auto plain = s.model(&blackAndWhite).powerPlay;
+    for (const auto& line : plain.lines) {
+        EXPECT_EQ(line.fore, platform::colours::White);
+        EXPECT_EQ(line.back, platform::colours::Black);
+    }
 
     struct Case {
         Word situation;

@@ -165,9 +165,11 @@ TEST(PostPlayLayoutWindow, APendingLineChangeNamesItsNewPlayers) {
 // A pending line change stands over the rink in the side's scoreboard colours, centred, at the
 // rink's bottom (its top on the upright rink), until the skaters move after a play.
 TEST(PostPlayLayoutWindow, APendingLineChangeStandsOverTheRinkUntilTheSkatersMove) {
+    // Its colours are the team name's on the scoreboard, the black-and-white board's too.
     for (int orientation : {0, 1}) {
         SCOPED_TRACE(orientation);
         Window f(orientation);
+        f.setup.ScoreboardType = static_cast<std::uint8_t>(orientation == 0 ? 0 : 3);
         engine::Game& g = *f.s.game;
         g.flow.PlaySituation = engine::Word::DefenseZone;
         g.flow.PuckSide = 2;
