@@ -578,7 +578,8 @@ bool ManualEntryShootoutReady(ManualEntryPanelState& p, engine::GameContext& ctx
         user.Tell("You must select a play result!");
         return false;
     }
-    ManualEntryShootoutTaken(p, ctx);
+    // The entry stays until the attempt is taken: a press refused later keeps it.
+    g.marks.ManualShootoutResult = l.isChosen(0) ? 1 : 2;
     return true;
 }
 

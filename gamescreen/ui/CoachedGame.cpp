@@ -190,7 +190,8 @@ bool CoachedGame::shooterMissing(const engine::Command& command) {
 }
 
 void CoachedGame::takeShootoutEntry() {
-    // The key and "1-Continue" shoot without asking: the entered result, if any, is the attempt's.
+    // The attempt is taken with the entered result, if any (the key and "1-Continue" shoot without
+    // asking); the next attempt is entered afresh.
     if (window_.manualEntryPanel != nullptr) window_.manualEntryPanel->shootoutTaken();
 }
 
@@ -544,6 +545,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         TellTimeoutRefused(&window_, engine::CommandResult::NotAvailable);
         return engine::CommandResult::NotAvailable;
     }
+    if (command->id == engine::CommandId::Shootout) takeShootoutEntry();
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);

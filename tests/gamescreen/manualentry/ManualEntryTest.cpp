@@ -553,6 +553,9 @@ TEST(ManualEntryShootout, TheShootoutListStatesTheAttemptAndOverrulesTheRoll) {
     e.click(99, 0);  // "Goal" off again: "Save" alone
     EXPECT_TRUE(ManualEntryShootoutReady(e.panel, e.c, e.user));
     EXPECT_EQ(e.game->marks.ManualShootoutResult, 2);
+    EXPECT_EQ(e.panel.ShootoutList.countChosen(0, 1), 1);  // kept until the attempt is taken
+    ManualEntryShootoutTaken(e.panel, e.c);
+    EXPECT_EQ(e.game->marks.ManualShootoutResult, 2);
     EXPECT_EQ(e.panel.ShootoutList.countChosen(0, 1), 0);  // the next attempt starts afresh
 
     // The entered result stands whatever the dice give: many attempts, each entered both ways.

@@ -270,6 +270,31 @@ TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
     EXPECT_EQ(f.s.game->marks.ManualShootoutResult, 1);
 }
 
+// "1-Shoot" refused after the entry was checked (nobody chosen to shoot) keeps the entered result:
+// the press with a shooter takes it, and the next attempt is entered afresh.
+TEST(ManualEntryWindow, ARefusedShootKeepsTheEnteredResult) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPanel& p = f.panel();
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = engine::Word::Shootout;
+    g.flow.PuckSide = 2;
+    g.flow.ShootoutRound = 7;
+    g.flow.ShootoutGoals = {0, 1, 0};  // by the round's rules the home shooter misses
+    p.showForTurn();
+    p.onManualEntryListClicked(99, 0);  // "Goal"
+    g.ice.ActingSlot = 0;
+    EXPECT_EQ(f.game->click(PlayCallPanelKind::Shootout, 1), engine::CommandResult::NotAvailable);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a shooter!");
+    EXPECT_EQ(p.state.ShootoutList.countChosen(0, 1), 1);
+    g.ice.ActingSlot = g.ice.OnIceSlots[2][2];
+    EXPECT_EQ(f.game->click(PlayCallPanelKind::Shootout, 1), engine::CommandResult::Done);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(g.control.ShootoutResults[7][2], 'G');
+    EXPECT_EQ(p.state.ShootoutList.countChosen(0, 1), 0);
+}
+
 // The shootout's key shoots without asking: the entered result is the attempt's, whatever the
 // round rules would give, and nothing entered is a miss. The home shooter of round 7 scores by
 // those rules only with the goals level.
