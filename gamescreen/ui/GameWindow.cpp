@@ -127,11 +127,11 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     connect(SummaryMenu, &QAction::triggered, this, [this] {
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit summaryReportChosen();
     });
-    // The box score of the game so far, as Options > "Box" shows it.
+    // The box score of the game so far, as Options > "Box" shows it (the preferences left alone).
     BoxMenu = reports->addAction("Box");
     BoxMenu->setObjectName("BoxMenu");
     connect(BoxMenu, &QAction::triggered, this, [this] {
-        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit optionChosen(7);
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit boxReportChosen();
     });
     // The host of a network game sends the decision point again, to rebuild the other
     // machine's screen; whoever hosts enables it.

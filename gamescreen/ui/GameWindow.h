@@ -504,6 +504,8 @@ signals:
     void strategyCommandClicked();
     // "Box": the box score of the game so far, the game kept first as a scratch stored game.
     void boxCommandClicked();
+    // Reports' "Box": the box score of the game so far, the game in progress kept first.
+    void boxReportChosen();
     // Internet's "Reset Game Screen".
     void resetGameScreenChosen();
     // Help's "Manual" (1) or "Strategy Guide" (2).

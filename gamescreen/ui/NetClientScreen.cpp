@@ -90,6 +90,7 @@ void NetClientScreen::open() {
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
         connect(w, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
         connect(w, &GameWindow::boxCommandClicked, this, [this] { boxScoreNow(); });
+        connect(w, &GameWindow::boxReportChosen, this, [this] { boxScoreNow(); });
         // The menus' box score and shot replay are this machine's own, as its button and key are.
         connect(w, &GameWindow::optionChosen, this, [this](int item) {
             if (item == 7) boxScoreNow();

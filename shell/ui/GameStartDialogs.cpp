@@ -535,6 +535,15 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              if (item != 8) SaveGamePreferences(session, &window);
                              game.optionSwitched(item);
                          });
+        // Reports > "Box" shows the box score as Options > "Box" does, and that is all it does.
+        QObject::connect(&window, &gamescreen::ui::GameWindow::boxReportChosen, &game,
+                         [this, &game, &window, &voice, &posting, league] {
+                             if (game.autosave) game.autosave();
+                             game.holdWhile([&] {
+                                 OpenGameOptionWindow(context_, game, &window, voice.get(), 7,
+                                                      league ? &posting.LastOutcome() : nullptr);
+                             });
+                         });
         const bool scenario = g.start.ScenarioGame == 1;
         if (!g.Sides.ResumePending && !joined) {
             // The teams are loaded now: the game starts afresh from them, or from the scenario

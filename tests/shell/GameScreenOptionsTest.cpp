@@ -223,8 +223,11 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
         for (const auto& e : std::filesystem::directory_iterator(s.session.league.LeagueFolder))
             if (e.path().extension() == ".HAL") std::filesystem::remove(e.path());
         ASSERT_EQ(kept(), 0);
+        // It saves no preferences, as Options > "Box" does.
+        for (const auto& e : fs::directory_iterator(program.path())) fs::remove_all(e.path());
         w.BoxMenu->trigger();
         EXPECT_EQ(kept(), 1);
+        EXPECT_TRUE(fs::is_empty(program.path()));
         w.PauseCommand->show();
         w.BoxMenu->trigger();
         w.PauseCommand->hide();

@@ -96,6 +96,7 @@ TEST(GameWindowOptions, StrategyPbpAndSummaryAskForTheirOwnAndWaitAsThePlayCalls
     QObject::connect(&f.w, &GameWindow::summaryReportChosen, [&asked] { asked += "play-by-play;"; });
     QObject::connect(&f.w, &GameWindow::strategyCommandClicked, [&asked] { asked += "strategy;"; });
     QObject::connect(&f.w, &GameWindow::boxCommandClicked, [&asked] { asked += "box;"; });
+    QObject::connect(&f.w, &GameWindow::boxReportChosen, [&asked] { asked += "box report;"; });
     QObject::connect(&f.w, &GameWindow::optionChosen,
                      [&asked](int item) { asked += std::to_string(item) + ";"; });
     EXPECT_EQ(f.w.StrategyCommand->text(), "Strategy");
@@ -119,7 +120,7 @@ TEST(GameWindowOptions, StrategyPbpAndSummaryAskForTheirOwnAndWaitAsThePlayCalls
         {"Summary", [&f] { f.w.SummaryMenu->trigger(); }, "play-by-play;"},
         {"Box", [&f] { f.w.BoxCommand->click(); }, "box;"},
         {"Options Box", [&f] { f.w.OptionMenu[7]->trigger(); }, "7;"},
-        {"Reports Box", [&f] { f.w.BoxMenu->trigger(); }, "7;"},
+        {"Reports Box", [&f] { f.w.BoxMenu->trigger(); }, "box report;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
