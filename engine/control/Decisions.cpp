@@ -157,6 +157,9 @@ void OffenseCommandClicked(GameContext& ctx) {
         if (g.ice.ExtraAttacker[D] == 1) emptyNetShot(ctx);
     }
     g.flow.LastPlayCall = g.flow.PlayCall;
+    // The lines as they stand at the call: a change made where nothing noted it (the roster
+    // window over the game) counts as one made on the panel.
+    CheckLineChangeMade(ctx);
     if (g.start.NetClient) {
         g.control.NetPlayCallWord = g.flow.PlayCall;
         return;

@@ -3,6 +3,8 @@
 // and a network client's choices that only send their call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
 #include "engine/game/PresenterService.h"
@@ -38,6 +40,22 @@ struct Opening : pelvane::test::SampleGame {
     Game& g() { return *game; }
 };
 
+// A forward of `side` dressed and on the bench.
+int benchForward(const Game& g, int side) {
+    const auto& onIce = g.ice.OnIceSlots[static_cast<std::size_t>(side)];
+    for (int slot = 1; slot <= 50; ++slot) {
+        const core::PlayerRecord& p =
+            g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+        const bool forward = p.PlaysLeftWing || p.PlaysCenter || p.PlaysRightWing;
+        if (forward && g.Sides.AvailableFlags[side][slot] == 0 &&
+            std::find(onIce.begin(), onIce.end(), slot) == onIce.end())
+            return slot;
+    }
+    return 0;
+}
+
+// The change is the one the lines on the ice show at the call, wherever it was made (the roster
+// window over the game notes none).
 TEST(StartOfPlayDecision, TheContinueBoxOpensAfterALineChangeOrForAPowerPlayInItsOwnZone) {
     struct Case {
         int own, opp;
@@ -58,7 +76,15 @@ TEST(StartOfPlayDecision, TheContinueBoxOpensAfterALineChangeOrForAPowerPlayInIt
         Game& g = s.g();
         g.flow.PlaySituation = c.situation;
         g.ice.SkatersOnIce = {0, c.own, c.opp};
-        g.flow.LineChangeMade = c.lineChange;
+        // The lines the last play ended with, a short-handed unit's empty place included.
+        ASSERT_TRUE(engine::CheckLineup(s.ctx));
+        g.marks.PreviousOnIce = g.ice.OnIceSlots;
+        g.flow.LineChangeMade = false;
+        if (c.lineChange) {
+            const int fresh = benchForward(g, 1);
+            ASSERT_GT(fresh, 0);
+            g.ice.OnIceSlots[1][1] = fresh;
+        }
         g.control.PlayCallOption = 0;
         g.flow.PlayCall = Word::Safe;
         engine::OffenseCommandClicked(s.ctx);
@@ -192,6 +218,8 @@ TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
     g.ice.SkatersOnIce = {0, 4, 5};
     g.ice.ExtraAttacker[2] = 1;
     g.marks.PasserSlots = {7, 8};
+    ASSERT_TRUE(engine::CheckLineup(ctx));
+    g.marks.PreviousOnIce = g.ice.OnIceSlots;  // no change of lines: the call is played
     g.control.PlayCallOption = 1;
     engine::ShortHandCommandCalled(ctx);
     EXPECT_EQ(recorder.call, Word::Shoot);

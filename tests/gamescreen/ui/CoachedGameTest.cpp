@@ -574,6 +574,42 @@ TEST(CoachedGame, TheUsersSideGetsItsRosterOnceBeforeTheFirstPlayWithTheGoalieOf
     EXPECT_TRUE(beforeAnyPlay);
 }
 
+// A skater the user puts on through the roster window over the game is a change of lines at his
+// next call: at even strength in his own end the other side gets the continue box to answer it.
+TEST(CoachedGame, ALineChangeMadeInTheRosterWindowOpensTheContinueBox) {
+    Coached f(11);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (int round = 0;; ++round) {
+        ASSERT_LT(round, 400) << "the home side never decided in its own end at even strength";
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        if (g.flow.PuckSide == 2 && g.flow.PlaySituation == engine::Word::DefenseZone &&
+            g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5 && !g.flow.LineChangeMade)
+            break;
+        f.w.CPUCommand->click();
+    }
+    f.game.showRoster = [&](int side) {
+        // The roster window puts a rested forward on for the left wing.
+        auto& onIce = g.ice.OnIceSlots[static_cast<std::size_t>(side)];
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const core::PlayerRecord& p =
+                g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+            if (p.PlaysLeftWing && g.Sides.AvailableFlags[side][slot] == 0 &&
+                std::find(onIce.begin(), onIce.end(), slot) == onIce.end()) {
+                onIce[1] = slot;
+                return;
+            }
+        }
+    };
+    f.w.HomeMenu->trigger();
+    ASSERT_NE(g.ice.OnIceSlots[2][1], g.marks.PreviousOnIce[2][1]);
+    const int plays = g.flow.PlayNumber;
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Balanced, 1), CommandResult::Done);
+    EXPECT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+    EXPECT_EQ(g.control.ContinueBoxSide, 2);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+}
+
 TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     platform::qt::ScopedScriptedDialogs dialogs;
     using platform::qt::Answer;
