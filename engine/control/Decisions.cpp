@@ -164,6 +164,7 @@ void OffenseCommandClicked(GameContext& ctx) {
         g.control.NetPlayCallWord = g.flow.PlayCall;
         return;
     }
+    ctx.view.HideLineupPopUp();
     // The side's call is the one the next faceoff is taken with (and a won draw played on).
     g.participants.FaceoffCalls[P] = g.flow.PlayCall;
 

@@ -24,6 +24,8 @@ public:
     virtual void HideReplayFrame() = 0;
     // The lists of all forward lines and defence pairs a user opened over the rink.
     virtual void HideUnitLists() = 0;
+    // The pop-up of a side's lineup the pointer opened over the game.
+    virtual void HideLineupPopUp() = 0;
     virtual void HidePlayCallPictures() = 0;
     virtual void SetControlShapeRed() = 0;
     virtual void ShowContinueCommand() = 0;
@@ -46,6 +48,7 @@ public:
     void HideGoalLamp() override {}
     void HideReplayFrame() override {}
     void HideUnitLists() override {}
+    void HideLineupPopUp() override {}
     void HidePlayCallPictures() override {}
     void SetControlShapeRed() override {}
     void ShowContinueCommand() override {}

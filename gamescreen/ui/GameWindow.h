@@ -95,6 +95,7 @@ public:
         HideExtraForwardLines();
         HideExtraDefensePairs();
     }
+    void HideLineupPopUp() override;
     void HidePlayCallPictures() override;
     void SetControlShapeRed() override;
     void ShowContinueCommand() override;

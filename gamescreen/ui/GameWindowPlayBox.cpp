@@ -698,6 +698,10 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     FinalScoreLabel->setVisible(finalShown);
 }
 
+void GameWindow::HideLineupPopUp() {
+    if (cards_ != nullptr && cards_->lineupPanel() != nullptr) cards_->lineupPanel()->hide();
+}
+
 void GameWindow::playCallPressed(PlayCallPanelKind kind, int option) {
     using Kind = PlayCallPanelKind;
     // The play's spotlight cards go once a team or skater call, or the continue box's
@@ -717,8 +721,7 @@ void GameWindow::playCallPressed(PlayCallPanelKind kind, int option) {
         return;
     HideSpotlights();
     // The dump also puts the lineup pop-up away.
-    if (kind == Kind::Offense && option == 9 && cards_ != nullptr && cards_->lineupPanel() != nullptr)
-        cards_->lineupPanel()->hide();
+    if (kind == Kind::Offense && option == 9) HideLineupPopUp();
 }
 
 }  // namespace gamescreen::ui

@@ -247,12 +247,24 @@ TEST(StartOfPlay, AClearAtAFaceoffAgainstAnEmptyNetStaysTheFaceoffCall) {
 }
 
 // On a network client the power-play and short-handed choices only send their call; the unit
-// lists the user opened go away with the choice there too.
-TEST(StartOfPlay, AClientsPowerPlayOrShortHandedChoicePutsTheUnitListsAway) {
+// lists the user opened go away with the choice there too. The lineup pop-up goes with a call
+// made on the machine that plays it.
+TEST(StartOfPlay, AChoicePutsTheListsAwayAndAClientsChoiceOnlySendsItsCall) {
     struct Lists : engine::NullGameView {
-        int hidden = 0;
+        int hidden = 0, popUps = 0;
         void HideUnitLists() override { ++hidden; }
+        void HideLineupPopUp() override { ++popUps; }
     };
+    {
+        Opening s;
+        Lists view;
+        engine::GameContext ctx(*s.game, startOfPlayLeague().league, *startOfPlayLeague().era, s.dice,
+                                s.services, view, s.wait);
+        s.g().flow.PlayCall = Word::Safe;
+        s.g().control.PlayCallOption = 0;
+        engine::OffenseCommandClicked(ctx);
+        EXPECT_EQ(view.popUps, 1);
+    }
     for (const bool powerPlay : {true, false}) {
         SCOPED_TRACE(powerPlay);
         Opening s;
@@ -275,6 +287,7 @@ TEST(StartOfPlay, AClientsPowerPlayOrShortHandedChoicePutsTheUnitListsAway) {
             engine::ShortHandCommandCalled(ctx);
         EXPECT_EQ(g.control.NetPlayCallWord, Word::Safe);
         EXPECT_EQ(view.hidden, 1);
+        EXPECT_EQ(view.popUps, 0);
         EXPECT_TRUE(g.control.FilmFrames.empty()) << "nothing is played on the client";
     }
 }
