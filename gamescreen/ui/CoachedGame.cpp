@@ -122,7 +122,6 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         return BuildPlayAnalysis(ctx_, tabShown, wide);
     };
     window_.unitRatingsSource = [this] { return OnIceRatingsNow(ctx_); };
-    connect(window_.TraceMenu, &QAction::triggered, this, [this] { presenter_.trace.nextPlay = true; });
     presenter_.traceBox = [this](const std::string& text) {
         return platform::qt::dialogs().question(&window_,
                                                 platform::qt::fromRecordText(text).replace('\r', '\n'),

@@ -48,7 +48,7 @@ using platform::qt::fromRecordText;
 
 GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(parent), sources_(sources) {
     setObjectName("HkGamescreen");
-    setWindowTitle("Pelvane Hockey");
+    setWindowTitle("Ice");
     resize(platform::qt::FitToScreen(QSize(1300, 850)));
 
     // The sides' rosters; they wait while the other machine decides and under the watched
@@ -152,8 +152,6 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     guide->setObjectName("StrategyGuideMenu");
     connect(manual, &QAction::triggered, this, [this] { emit helpChosen(1); });
     connect(guide, &QAction::triggered, this, [this] { emit helpChosen(2); });
-    TraceMenu = options->addAction("Trace Next Play");
-    TraceMenu->setObjectName("TraceMenu");
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);

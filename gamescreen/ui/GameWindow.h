@@ -417,7 +417,6 @@ public:
     QTableWidget* AnalGrid = nullptr;              // the analysis tab's grid
     QLabel* AnalNotAvailableForInteretPicture = nullptr;
     QTableWidget* ShootOutGrid = nullptr;  // the shootout's rounds, under the play box
-    QAction* TraceMenu = nullptr;          // "Trace Next Play"
     QLabel* LinePotentialLabel = nullptr;  // the play box's potential line
     std::array<QLabel*, 3> TeamImage{};    // [1..2] the team logos at the scoreboard's ends
     QLabel* LeagueLogoImage = nullptr;

@@ -74,7 +74,6 @@ void NetClientScreen::open() {
     if (!window_) {
         window_ = std::make_unique<GameWindow>(
             ScreenSources{client_.netLeague(), setup_, &words_, &monthNames_, {}, {}, nullptr});
-        window_->setWindowTitle("Pelvane Hockey - Network Game");
         GameWindow* w = window_.get();
         if (windowMade) windowMade(*w);
         attachMenus(*w);
@@ -581,8 +580,8 @@ engine::CommandResult NetClientScreen::coachSetting(
 bool NetClientScreen::closeRequested() {
     const engine::Game& g = client_.game();
     if (!g.Sides.GameInProgress || client_.NetGameEnded) return true;
-    if (platform::qt::dialogs().question(window_.get(), "Are you sure?", "End The Network Game?") !=
-        platform::qt::Answer::Yes)
+    if (platform::qt::dialogs().question(window_.get(), "Are you sure?", "End The Game In Progress?",
+                                         platform::qt::Icon::Warning) != platform::qt::Answer::Yes)
         return false;
     // The host learns of it from the closed connection and ends its game too.
     session_.Disconnect();

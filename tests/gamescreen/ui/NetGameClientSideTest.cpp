@@ -623,5 +623,25 @@ TEST(NetGameClientSide, ATimeoutPressTheGameDoesNotTakeIsToldOnBothMachines) {
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
+// Closing the client's game window during the game asks as one machine's does; "No" keeps the
+// game, "Yes" ends it and the connection with it, so the host is not left waiting for a call.
+TEST(NetGameClientSide, ClosingTheClientsWindowAsksAsOneMachineDoes) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    GameWindow& cw = *t.screen->window();
+    using platform::qt::Answer;
+    dialogs.answers = {Answer::No};
+    cw.close();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Are you sure?");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "End The Game In Progress?");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Warning);
+    EXPECT_TRUE(cw.isVisible());
+    EXPECT_EQ(t.clientSession.status(), NetSession::Status::Connected);
+    dialogs.answers = {Answer::Yes};
+    cw.close();
+    EXPECT_NE(t.clientSession.status(), NetSession::Status::Connected);
+}
+
 }  // namespace
 }  // namespace gamescreen::ui
