@@ -123,6 +123,8 @@ void ResolvePenalty(GameContext& ctx) {
                                           : "tensions are running high");
         }
     }
+    // What the narrator says of the penalties after the play; the clock adds when they came.
+    g.announce.PenaltySpeechText += g.penalty.PenaltyAnnouncement;
 }
 
 void AnnounceDelayedPenalty(GameContext& ctx) {

@@ -45,6 +45,7 @@ engine::Game& penaltyOnNamedDefender(DriverFixture& f, const char* number) {
     return g;
 }
 
+// The announcement is what the narrator is given to say of the penalty after the play.
 TEST(PenaltyTexts, TheAnnouncementNamesTheSweaterNumberWhenItBeginsWithOne) {
     const struct {
         const char* number;
@@ -64,11 +65,12 @@ TEST(PenaltyTexts, TheAnnouncementNamesTheSweaterNumberWhenItBeginsWithOne) {
         DriverFixture f;
         f.dice.Seed(3);
         engine::Game& g = penaltyOnNamedDefender(f, c.number);
+        g.announce.PenaltySpeechText.clear();  // as every play starts
         engine::ResolvePenalty(f.ctx);
         const std::string expected =
             std::string(" Pine Valley penalty to ") + c.part + "Zoë O'Brien, \"Jr\" ,  , ";
-        EXPECT_EQ(g.penalty.PenaltyAnnouncement.rfind(expected, 0), 0u)
-            << "[" << c.number << "] " << g.penalty.PenaltyAnnouncement;
+        EXPECT_EQ(g.announce.PenaltySpeechText.rfind(expected, 0), 0u)
+            << "[" << c.number << "] " << g.announce.PenaltySpeechText;
     }
 }
 

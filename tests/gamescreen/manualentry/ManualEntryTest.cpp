@@ -350,6 +350,12 @@ TEST(ManualEntryControls, ClockStepsAndTheTimeBox) {
     EXPECT_EQ(f.panel.timeText, "");
     ManualEntryTimeChanged(f.panel, f.c, "12", f.user);
     EXPECT_EQ(f.panel.timeText, "12");
+    // A fraction counts as it stands: above nothing it stays, past the clock it is cut back.
+    ManualEntryTimeChanged(f.panel, f.c, "0.5", f.user);
+    EXPECT_EQ(f.panel.timeText, "0.5");
+    ManualEntryTimeChanged(f.panel, f.c, "35.5", f.user);
+    EXPECT_EQ(f.panel.timeText, "35");
+    EXPECT_EQ(f.beeps, 3);
 }
 
 TEST(ManualEntryControls, TheSwitchMakesBothSidesHumanAndOnlyHidesInAShootout) {
