@@ -491,7 +491,9 @@ bool ManualEntryClockPlus(engine::GameContext& ctx, const ManualEntryUser& user)
 
 void ManualEntryTimeChanged(ManualEntryPanelState& p, engine::GameContext& ctx, const std::string& text,
                             const ManualEntryUser& user) {
-    const int v = numberOf(platform::TrimSpaces(text));
+    // The text's own value, fraction and all: half a second is kept, a half-second past the clock
+    // is cut back to it.
+    const double v = platform::LeadingNumber(platform::TrimSpaces(text));
     p.timeText = text;
     if (v <= 0) {
         p.timeText.clear();
