@@ -683,7 +683,10 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         w->setEnabled(coaching);
     const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
     ContinueCommand->setVisible(continueBox);
-    CPUCommand->setEnabled(humanTurn && !over);
+    // A shootout or penalty-shot attempt is the user's own to take: "CPU" idles there, as its key does.
+    const bool attempt = game.flow.PlaySituation == engine::Word::Shootout ||
+                         game.flow.PlaySituation == engine::Word::PenaltyShot;
+    CPUCommand->setEnabled(humanTurn && !over && !attempt);
     restyle(ControlShape, humanTurn && !over ? "background-color: #00ff00;" : "background-color: #ff0000;");
     // Whose turn it is tells only between two machines; on one the panel itself shows it.
     ControlShape->setVisible(game.start.NetLocalSide > 0 || game.start.NetHost || game.start.NetClient);

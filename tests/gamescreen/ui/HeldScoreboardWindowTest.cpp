@@ -151,6 +151,10 @@ struct Board {
             w.PauseCommand->click();
         else if (w.PenaltyShootoutContinuePicture->isVisible())
             w.PenaltyShootoutContinueCommand->click();
+        else if (w.ShootOutPlayCallPicture->isVisible())  // the user's own attempt: "CPU" idles
+            w.ShootOutCommand->click();
+        else if (w.PenaltyShotPlayCallPicture->isVisible())
+            w.PenaltyShotCommand->click();
         else
             w.CPUCommand->click();
     }

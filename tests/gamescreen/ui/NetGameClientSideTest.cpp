@@ -53,6 +53,16 @@ bool callPlay(GameWindow& w) {
     return true;
 }
 
+// "CPU" for the user, or at his own shootout or penalty-shot attempt, where "CPU" idles, the shot.
+void cpuOrShoot(GameWindow& w) {
+    if (w.ShootOutPlayCallPicture->isVisible())
+        w.ShootOutCommand->click();
+    else if (w.PenaltyShotPlayCallPicture->isVisible())
+        w.PenaltyShotCommand->click();
+    else
+        w.CPUCommand->click();
+}
+
 // Both users play every decision of their own side from the play calls, never the computer's
 // "CPU": on the host, where the engine runs for both sides, the client's side sends out new
 // forwards as the host's does, its first line long before it is spent; and the client's window
@@ -402,7 +412,7 @@ TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
         ASSERT_FALSE(t.game->gameOver()) << "no computer shooter waited";
         if (t.hg().control.ShootoutContinueShown) break;
         ASSERT_TRUE(t.screen->ourTurn());
-        cw.CPUCommand->click();
+        cpuOrShoot(cw);
         t.link.Flush();
     }
     EXPECT_FALSE(t.w.PenaltyShootoutContinuePicture->isVisible()) << "the host's user presses for the client";
@@ -444,7 +454,7 @@ TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
         }
         ASSERT_TRUE(t.screen->ourTurn());
         if (t.cg().flow.PlaySituation == engine::Word::Shootout && cw.ShootOutList->count() > 1) break;
-        cw.CPUCommand->click();
+        cpuOrShoot(cw);
         t.link.Flush();
     }
     for (int s = 1; s <= 2; ++s)
@@ -551,7 +561,7 @@ TEST(NetGameClientSide, ATeammateTheClientsUserMayNotPickIsRefusedSilently) {
             ++accepted;
             continue;
         }
-        cw.CPUCommand->click();
+        cpuOrShoot(cw);
         t.link.Flush();
     }
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();

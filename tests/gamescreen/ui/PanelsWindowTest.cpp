@@ -133,8 +133,11 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     // Every round's column and the goals column are in sight, and both rows.
     EXPECT_LE(f.w.ShootOutGrid->horizontalHeader()->length(), f.w.ShootOutGrid->viewport()->width());
     EXPECT_LE(f.w.ShootOutGrid->verticalHeader()->length(), f.w.ShootOutGrid->viewport()->height());
-    // The computer, continue and timeout commands are idle while a shooter stands alone.
+    // The computer, continue and timeout commands are idle while a shooter stands alone, also once
+    // the user's turn is shown over the panel.
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
+    EXPECT_FALSE(f.w.CPUCommand->isEnabled());
+    f.w.ShowTurn(g, true);
     EXPECT_FALSE(f.w.CPUCommand->isEnabled());
     EXPECT_FALSE(f.w.ContinueCommand->isEnabled());
     EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
