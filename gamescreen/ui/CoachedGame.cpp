@@ -134,13 +134,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         [this] { return presenting(); });
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
-        if (media_ == nullptr) return;
-        // The goal song's length runs only while the game window is in sight, with neither the
-        // roster nor the starting lineups over it.
-        const QWidget* over = QApplication::activeModalWidget();
-        const bool covered = over != nullptr &&
-                             (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
-        media_->PlateTick(window_.isVisible() && !covered);
+        if (media_ != nullptr) media_->PlateTick(window_.GoalSongClockRuns());
     });
     // Closing the window silences every player: the ambience's own connection stops its timer
     // and the media.
@@ -608,8 +602,7 @@ engine::CommandResult CoachedGame::key(char typed) {
     // A stretch the computer plays on without stopping, the hourglass up while the game goes on
     // by itself, or the other machine of a network game deciding drops what is typed.
     const engine::Game& g = ctx_.game;
-    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
-        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor) ||
+    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None || window_.ShowsHourglass() ||
         window_.OtherMachineDecides())
         return engine::CommandResult::NotYourTurn;
     engine::KeyContext context = KeyContextOf(ctx_.game);

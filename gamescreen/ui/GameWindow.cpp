@@ -464,6 +464,17 @@ void GameWindow::paintMenus(const Menus& m) {
     if (m.timeoutEnabled) TimeoutCommand->setEnabled(*m.timeoutEnabled);
 }
 
+bool GameWindow::GoalSongClockRuns() const {
+    const QWidget* over = QApplication::activeModalWidget();
+    const bool covered =
+        over != nullptr && (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
+    return isVisible() && !covered;
+}
+
+bool GameWindow::ShowsHourglass() const {
+    return testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::WaitCursor;
+}
+
 bool GameWindow::OtherMachineDecides() const {
     // The turn indicator is red while the other side decides; in a network game that side is
     // the other machine's.

@@ -212,6 +212,11 @@ public:
     void FocusKeyPressList();
     // A network game whose decision is the other machine's: the window's commands wait.
     bool OtherMachineDecides() const;
+    // Whether a goal song's length runs now: the window in sight, with neither the roster nor the
+    // starting lineups over it.
+    bool GoalSongClockRuns() const;
+    // The hourglass stands over the window while the game goes on by itself (timed cards up).
+    bool ShowsHourglass() const;
     // A play-call button or list entry pressed, before the game hears of it.
     void playCallPressed(PlayCallPanelKind kind, int option);
     bool ClickToShootShown() const;

@@ -84,6 +84,13 @@ void NetClientScreen::open() {
             *w, client_.game(), [this] { return setup_ != nullptr ? setup_->FatigueAlert : 0; }, presenting);
         ambience_ = std::make_unique<CrowdAmbience>(*w, client_.game(), presenting);
         ambience_->setMedia(media_);
+        // A goal song here plays its length and stops, as on one machine.
+        plateTimer_.setInterval(kPlateTimerMs);
+        connect(&plateTimer_, &QTimer::timeout, this, [this] {
+            if (media_ != nullptr && window_) media_->PlateTick(window_->GoalSongClockRuns());
+        });
+        connect(w, &GameWindow::closed, this, [this] { plateTimer_.stop(); });
+        plateTimer_.start();
         connect(w, &GameWindow::playCallClicked, this,
                 [this](PlayCallPanelKind panel, int option) { click(panel, option); });
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
@@ -461,8 +468,12 @@ engine::CommandResult NetClientScreen::continueShootout() {
 }
 
 engine::CommandResult NetClientScreen::key(char typed) {
-    // While the host's side decides the turn indicator is red and what is typed is dropped.
-    if (window_ && window_->OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
+    // While the host's side decides the turn indicator is red and what is typed is dropped, as it
+    // is under the hourglass and while the game runs on by itself, as on one machine.
+    const engine::Game& g = client_.game();
+    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
+        (window_ && (window_->ShowsHourglass() || window_->OtherMachineDecides())))
+        return engine::CommandResult::NotYourTurn;
     if (typed == '1' && client_.game().control.ShootoutContinueShown) return continueShootout();
     engine::KeyContext context = KeyContextOf(client_.game());
     context.clickToShootShown = window_ && window_->ClickToShootShown();

@@ -6,6 +6,7 @@
 // client only name the call.
 #include <QDialog>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,7 @@ private:
     // Presents each received play on this window as the host's presenter does on its own.
     PlayPresenter presenter_;
     GameMedia* media_ = nullptr;
+    QTimer plateTimer_;  // a goal song plays its length, then stops
 };
 
 }  // namespace gamescreen::ui

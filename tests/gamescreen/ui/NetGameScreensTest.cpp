@@ -134,6 +134,23 @@ void pressClientsContinue(NetWindows& t) {
     EXPECT_FALSE(sounds.anthem.playing);
 }
 
+// The client's goal song plays the length the preferences give it and stops there, as one
+// machine's does.
+TEST(NetGameScreens, TheClientsGoalSongStopsAfterItsLength) {
+    NetWindows t(2027);
+    t.clientSetup.GoalMusicVolume = 80;
+    t.clientSetup.SoundVolume = 55;
+    t.clientSetup.GoalMusic = 1;  // one second
+    ClientMedia sounds(t);
+    int homeGoal = 99;
+    sounds.media.sounds().PlaySoundEffect(t.cg(), homeGoal, 2, true);
+    ASSERT_TRUE(sounds.media.sounds().PlateTimerOn());
+    ASSERT_TRUE(sounds.anthem.playing);
+    QTest::qWait(2200);
+    EXPECT_FALSE(sounds.media.sounds().PlateTimerOn());
+    EXPECT_FALSE(sounds.anthem.playing);
+}
+
 // At every decision of a machine's side its window shows what the decision asks, uncovered (the
 // rush's calls at a rush, "Continue" at the continue box, the situation's panel otherwise, the
 // own zone's too), and the other machine's window, whose user waits, shows the other machine's
@@ -495,6 +512,20 @@ TEST(NetGameScreens, TheClientsAdvanceFromTheWrongDotOnlyBeepsAndSendsNothing) {
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(t.screen->callsSent, 0);
+}
+
+// Under the hourglass, while the game goes on by itself, what the client's user types is dropped,
+// as on one machine: no replay, no call.
+TEST(NetGameScreens, TheClientsKeysWaitUnderTheHourglass) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_TRUE(t.screen->ourTurn());
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    cw.setCursor(Qt::WaitCursor);
+    for (const char typed : {'R', '1'}) EXPECT_EQ(t.screen->key(typed), engine::CommandResult::NotYourTurn);
+    EXPECT_EQ(t.screen->callsSent, 0);
+    cw.unsetCursor();
+    EXPECT_EQ(t.screen->key('R'), engine::CommandResult::Done);
 }
 
 // The client's "9" on the offence panel puts the play's spotlight cards away as it sends the dump,
