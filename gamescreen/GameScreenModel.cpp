@@ -306,6 +306,10 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
             panel.powerPlay = true;
         } else if (mine < theirs) {
             panel.shortHanded = true;
+        } else if (g.ice.ExtraAttacker[at(off)] == 1 && g.ice.ExtraAttackerOnIce[at(off)] == 0) {
+            // The goalie just pulled, his extra attacker not on yet: the extra-attacker panel.
+            panel.powerPlay = true;
+            panel.powerPlayTitle = "* Own Empty Net *";
         } else {
             evenStrengthCaptions(g, off, panel);
             panel.balanced = true;

@@ -34,12 +34,14 @@ PlayCallPanel CurrentPlayCallPanel(const Game& g) {
     if (s == Word::ContinueBox || s == Word::Empty) return PlayCallPanel::None;
     if (g.ice.ExtraAttacker[D] == 1) return PlayCallPanel::EmptyNet;
     // The picture the window shows: an extra attacker on the ice counts as a skater, and at a
-    // faceoff a side with its goalie pulled has the one "Continue" of the power play.
+    // faceoff, or at even strength before the extra attacker has come on, a side with its goalie
+    // pulled has the one "Continue" of the power play.
     if (IsFaceoff(s) && g.ice.ExtraAttacker[P] == 1) return PlayCallPanel::PowerPlay;
     const int mine = EffectiveSkaters(g, P);
     const int theirs = EffectiveSkaters(g, D);
     if (mine > theirs) return PlayCallPanel::PowerPlay;
     if (mine < theirs) return PlayCallPanel::ShortHand;
+    if (g.ice.ExtraAttacker[P] == 1 && g.ice.ExtraAttackerOnIce[P] == 0) return PlayCallPanel::PowerPlay;
     return PlayCallPanel::Balanced;
 }
 

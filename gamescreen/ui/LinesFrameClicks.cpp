@@ -151,14 +151,6 @@ void LinesFrameClicks::answerRinkSub(const LinesClick& click) {
     LinesClick changed = click;
     changed.outcome = LinesClick::Outcome::Changed;
     answer(changed);
-    // A goalie just pulled: the extra-attacker panel says whose net is empty before the extra
-    // attacker has come on (the refresh names it only once he has).
-    const int offense = DrawnOffenseSide(g);
-    if (click.position == engine::kOnIcePositions &&
-        g.ice.ExtraAttacker[static_cast<std::size_t>(offense)] == 1 &&
-        window_.PowerPlayPlayCallPicture->isVisibleTo(&window_))
-        if (auto* title = window_.findChild<QLabel*>("PowerPlayCallLabel"))
-            title->setText("* Own Empty Net *");
 }
 
 bool LinesFrameClicks::listChosen(bool pairs, int item) {

@@ -207,7 +207,8 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
     // The visitor decides.
     const Case cases[] = {
         {Word::NeutralZone, 1, 0, 1, 0, PlayCallPanelKind::PowerPlay, "Continue", false},
-        {Word::DefenseZone, 1, 0, 0, 0, PlayCallPanelKind::Balanced, "1-Power Play", true},  // not yet on
+        // Just pulled, the extra attacker not on yet: the extra-attacker panel all the same.
+        {Word::DefenseZone, 1, 0, 0, 0, PlayCallPanelKind::PowerPlay, "Continue", true},
         {Word::NeutralZone, 0, 1, 0, 1, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
         {Word::DefenseZone, 0, 1, 0, 1, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
         {Word::FaceoffDefense21, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
@@ -229,7 +230,8 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
         EXPECT_EQ(p.power[1].caption, c.firstPowerButton) << tag;
         EXPECT_EQ(p.emptyNetButtons[2].enabled, c.advanceEnabled) << tag;
         const bool onIce = c.visitorOnIce + c.homeOnIce > 0;
-        EXPECT_EQ(p.powerPlayTitle, onIce ? "* Own Empty Net *" : "Power Play") << tag;
+        const bool ownNetEmpty = onIce || c.kind == PlayCallPanelKind::PowerPlay;
+        EXPECT_EQ(p.powerPlayTitle, ownNetEmpty ? "* Own Empty Net *" : "Power Play") << tag;
         EXPECT_EQ(p.shortHandedTitle, onIce ? "* Opponent Empty Net *" : "Shorthanded") << tag;
     }
     // A side a skater short with its extra attacker on is at even strength: the balanced
