@@ -124,7 +124,7 @@ LinesClick LinesFrameClicks::rollLines() {
 
 LinesClick LinesFrameClicks::goalieCommandClick() {
     const LinesClick c = GoalieCommandClick(ctx_, currentInputs());
-    answerRinkSub(c);
+    answerRinkSub(c, true);
     return c;
 }
 
@@ -134,7 +134,7 @@ LinesClick LinesFrameClicks::markerClick(int marker) {
     return c;
 }
 
-void LinesFrameClicks::answerRinkSub(const LinesClick& click) {
+void LinesFrameClicks::answerRinkSub(const LinesClick& click, bool goalieCommand) {
     if (click.outcome != LinesClick::Outcome::QuickSub) {
         answer(click);
         return;
@@ -147,7 +147,9 @@ void LinesFrameClicks::answerRinkSub(const LinesClick& click) {
     quickSub(click.side, click.position);
     if (click.position == engine::kOnIcePositions)
         AfterGoalieQuickSub(ctx_, click.side, extraBefore, goalieBefore);
-    AfterLinesQuickSub(ctx_, click.side);
+    // "Goalie" only pulls the goalie or puts him back: the side's tactics and its change of lines
+    // stay as they were. A skater's marker is a change of lines.
+    if (!goalieCommand) AfterLinesQuickSub(ctx_, click.side);
     LinesClick changed = click;
     changed.outcome = LinesClick::Outcome::Changed;
     answer(changed);

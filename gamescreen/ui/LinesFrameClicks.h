@@ -50,7 +50,7 @@ private:
     LinesClickInputs currentInputs() const;
     bool listChosen(bool pairs, int item);
     bool mayOpenQuickSub(int side) const { return quickSub && (ownSide == 0 || side == ownSide); }
-    void answerRinkSub(const LinesClick& click);
+    void answerRinkSub(const LinesClick& click, bool goalieCommand = false);
 
     GameWindow& window_;
     engine::GameContext& ctx_;

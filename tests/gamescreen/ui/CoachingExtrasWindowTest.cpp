@@ -138,7 +138,15 @@ TEST(CoachingExtrasWindow, GoalieButtonEmptiesTheNetForSixSkatersAndPutsTheGoali
                 return;
             }
     };
+    // The user's tactics for the shift stay his: "Goalie" is no change of lines.
+    f.g().tactics.ChangesApplyThisShiftOnly[2] = 1;
+    const int planned = f.s.league.Plans[at(f.g().Sides.SideTeam[2])].Forecheck;
+    const int forecheck = planned == 7 ? 1 : 7;
+    f.g().tactics.SideForecheck[2] = forecheck;
+    const auto dice = f.s.dice.GetState();
     f.w.PullGoalieCommand->click();
+    EXPECT_EQ(f.g().tactics.SideForecheck[2], forecheck);
+    EXPECT_EQ(f.s.dice.GetState(), dice);
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{2, 6}}));
     EXPECT_EQ(f.g().ice.ExtraAttacker[2], 1);
     EXPECT_EQ(f.g().units.PulledGoalie[2], goalie);
