@@ -661,8 +661,12 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.caption = GameWindowCaption(in);
     model.playCall = buildPlayCall(in, off);
     model.powerPlay = buildPowerPlay(in, model.playCall, off);
+    // A change of lines made at the decision hides it, but in the own end and the neutral zone,
+    // where it tells what the change cost, and at the continue box.
+    const bool changeHides = g.flow.LineChangeMade && drawn != Word::DefenseZone &&
+                             drawn != Word::NeutralZone && drawn != Word::ContinueBox;
     model.playPotentialShown = !(engine::IsFaceoff(drawn) || drawn == Word::Rush || drawn == Word::Shootout ||
-                                 drawn == Word::PenaltyShot);
+                                 drawn == Word::PenaltyShot || changeHides);
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 
     model.lineChangeLabelShown = g.flow.LineChangeMade && !engine::IsFaceoff(drawn);

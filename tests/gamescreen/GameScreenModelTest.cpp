@@ -210,18 +210,27 @@ TEST(GameScreenMenus, ZoomItemsPassedAreDisabledAndTimeoutFollowsTheFaceoff) {
 TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
     struct Case {
         Word situation;
-        bool watching, potential, lineChangeFrame;
+        bool watching, potential, lineChangeFrame, changed = false;
     };
     const Case cases[] = {
-        {Word::NeutralZone, false, true, true},     {Word::DefenseZone, true, true, false},
-        {Word::FaceoffCenter1, false, false, true}, {Word::FaceoffDefense21, true, false, false},
-        {Word::Rush, false, false, true},           {Word::Shootout, false, false, false},
-        {Word::PenaltyShot, false, false, true},    {Word::OffenseZone, false, true, true},
+        {Word::NeutralZone, false, true, true},
+        {Word::DefenseZone, true, true, false},
+        {Word::FaceoffCenter1, false, false, true},
+        {Word::FaceoffDefense21, true, false, false},
+        {Word::Rush, false, false, true},
+        {Word::Shootout, false, false, false},
+        {Word::PenaltyShot, false, false, true},
+        {Word::OffenseZone, false, true, true},
+        // A change of lines at the decision: the potential only where it tells the change's cost.
+        {Word::OffenseZone, false, false, true, true},
+        {Word::NeutralZone, false, true, true, true},
+        {Word::DefenseZone, false, true, true, true},
     };
     for (const Case& c : cases) {
         SampleGame s;
         s.game->flow.PlaySituation = c.situation;
         s.game->modes.WatchingComputerGame = c.watching;
+        s.game->flow.LineChangeMade = c.changed;
         const auto m = s.model();
         EXPECT_EQ(m.playPotentialShown, c.potential) << engine::Text(c.situation);
         EXPECT_EQ(m.lineChangeFrameShown, c.lineChangeFrame) << engine::Text(c.situation);
