@@ -270,19 +270,27 @@ TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
     EXPECT_EQ(f.s.game->marks.ManualShootoutResult, 1);
 }
 
+// The home shooter's attempt in round 7 of a shootout, its second skater chosen to shoot; the
+// visitors scored `roadGoals`.
+engine::Game& homeShootoutAttempt(Window& f, int roadGoals) {
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = engine::Word::Shootout;
+    g.flow.PuckSide = 2;
+    g.flow.ShootoutRound = 7;
+    g.flow.ShootoutGoals = {0, roadGoals, 0};
+    g.ice.ActingSlot = g.ice.OnIceSlots[2][2];
+    f.panel().showForTurn();
+    return g;
+}
+
 // "1-Shoot" refused after the entry was checked (nobody chosen to shoot) keeps the entered result:
 // the press with a shooter takes it, and the next attempt is entered afresh.
 TEST(ManualEntryWindow, ARefusedShootKeepsTheEnteredResult) {
     Window f(true);
     platform::qt::ScopedScriptedDialogs dialogs;
     ManualEntryPanel& p = f.panel();
-    engine::Game& g = *f.s.game;
-    g.flow.PlaySituation = engine::Word::Shootout;
-    g.flow.PuckSide = 2;
-    g.flow.ShootoutRound = 7;
-    g.flow.ShootoutGoals = {0, 1, 0};  // by the round's rules the home shooter misses
-    p.showForTurn();
-    p.onManualEntryListClicked(99, 0);  // "Goal"
+    engine::Game& g = homeShootoutAttempt(f, 1);  // by the round's rules the home shooter misses
+    p.onManualEntryListClicked(99, 0);            // "Goal"
     g.ice.ActingSlot = 0;
     EXPECT_EQ(f.game->click(PlayCallPanelKind::Shootout, 1), engine::CommandResult::NotAvailable);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -309,13 +317,7 @@ TEST(ManualEntryWindow, TheShootoutsKeyTakesTheEnteredResultUnasked) {
         Window f(true);
         platform::qt::ScopedScriptedDialogs dialogs;
         ManualEntryPanel& p = f.panel();
-        engine::Game& g = *f.s.game;
-        g.flow.PlaySituation = engine::Word::Shootout;
-        g.flow.PuckSide = 2;
-        g.flow.ShootoutRound = 7;
-        g.flow.ShootoutGoals = {0, c.roadGoals, 0};
-        g.ice.ActingSlot = g.ice.OnIceSlots[2][2];
-        p.showForTurn();
+        engine::Game& g = homeShootoutAttempt(f, c.roadGoals);
         if (c.chosenRow >= 0) p.onManualEntryListClicked(99, c.chosenRow);
         f.game->key('1');
         EXPECT_TRUE(dialogs.shown.empty());
