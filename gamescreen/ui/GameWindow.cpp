@@ -424,9 +424,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         placeShooter();
         placePauseCommand();
     }
-    // Any press on the rink puts the play's cards away; a right press brings up the Options menu
-    // where the pointer is.
-    if (watched == IcePicture && event->type() == QEvent::MouseButtonPress) {
+    // Any press on the ice puts the play's cards away; a right press brings up the Options menu
+    // where the pointer is. A player's marker is his own control: the rink answers a press there.
+    if (watched == IcePicture && event->type() == QEvent::MouseButtonPress &&
+        IcePicture->markerAt(static_cast<QMouseEvent*>(event)->position()) == 0) {
         HideSpotlights();
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {

@@ -234,8 +234,9 @@ int RinkView::markerAt(const QPointF& point) const {
 }
 
 void RinkView::mousePressEvent(QMouseEvent* event) {
+    // A marker is clicked with the left button; another button on it does nothing.
     if (const int k = markerAt(event->position())) {
-        emit markerClicked(k);
+        if (event->button() == Qt::LeftButton) emit markerClicked(k);
         return;
     }
     RinkPicture::mousePressEvent(event);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gamescreen/ui/GameWindow.h"
+#include "tests/gamescreen/RinkMarkerPress.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 
@@ -157,6 +158,21 @@ TEST(GameWindowOptions, ARightPressOnTheRinkBringsUpTheOptionsMenu) {
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(options->title(), "Options");
     options->hide();
+    // On a player's marker a right press brings up nothing and clicks no marker.
+    f.w.RefreshGameScreen(*f.s.game);
+    int marker = 0;
+    for (int k = 1; k <= 12 && marker == 0; ++k)
+        if (f.w.IcePicture->model().shape(k).Visible) marker = k;
+    ASSERT_GT(marker, 0);
+    int clicked = 0;
+    QObject::connect(f.w.IcePicture, &gamescreen::ui::RinkView::markerClicked,
+                     [&clicked](int) { ++clicked; });
+    const QPoint on = pelvane::test::MarkerCentre(*f.w.IcePicture, marker).toPoint();
+    QTest::mousePress(f.w.IcePicture, Qt::RightButton, {}, on);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_EQ(clicked, 0);
+    QTest::mousePress(f.w.IcePicture, Qt::LeftButton, {}, on);
+    EXPECT_EQ(clicked, 1);
 }
 
 }  // namespace
