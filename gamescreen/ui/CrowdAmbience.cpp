@@ -40,9 +40,11 @@ void CrowdAmbience::soundSwitched(bool on) {
 
 void CrowdAmbience::setUpTaken() {
     if (media_ == nullptr) return;
+    // With the sound or the crowd turned off the crowd's players are emptied and the timer goes
+    // on (its tick hands the keys back and keeps the crowd silent); only fast mode stops it.
     if (media_->SetUpTaken(game_))
         timer_.start();
-    else
+    else if (game_.modes.FastMode == 1)
         timer_.stop();
 }
 

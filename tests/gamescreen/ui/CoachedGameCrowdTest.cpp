@@ -82,7 +82,7 @@ TEST(CoachedGame, ShadowChoicesAreTheDecidingSidesAndBringTheCrowdBack) {
 
 // The set-up window's "&Ok" during a game: the crowd starts afresh with the sounds and the crowd
 // on, and with either off there the quiet crowd and the stadium loop fall silent while the
-// other players go on.
+// other players go on; the ambience timer runs on all the same.
 TEST(CoachedGame, TheSetUpWindowsOkStartsTheCrowdAfreshOrSilencesIt) {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s(17);
@@ -115,7 +115,8 @@ TEST(CoachedGame, TheSetUpWindowsOkStartsTheCrowdAfreshOrSilencesIt) {
                   otherStops = action.stops + crowd.stops + anthem.stops + stoppage.stops;
         game.optionSwitched(8);
         SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", crowd " << c.crowd);
-        EXPECT_EQ(game.ambienceRunning(), c.runs);
+        // The timer runs on either way: silenced, its tick still hands the keys back.
+        EXPECT_TRUE(game.ambienceRunning());
         EXPECT_EQ(ambient0.played.size(), quiet + (c.runs ? 1 : 0));
         EXPECT_EQ(stadium.played.size(), loops + (c.runs ? 1 : 0));
         if (c.runs) {

@@ -465,7 +465,8 @@ TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
         return item == 8;
     };
     cw.OptionMenu[8]->trigger();
-    EXPECT_FALSE(crowd->running()) << "the set-up taken with the sounds off";
+    EXPECT_TRUE(crowd->running()) << "the set-up taken with the sounds off: its ticks keep silence";
+    EXPECT_FALSE(sounds.stadium.playing);
     cw.OptionMenu[2]->trigger();
     EXPECT_TRUE(crowd->running()) << "the sounds turned on again";
     EXPECT_TRUE(sounds.stadium.playing);
