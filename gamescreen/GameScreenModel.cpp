@@ -501,8 +501,8 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
     if (engine::IsOffenseSituation(s) || s == Word::Rush || s == Word::Shootout || s == Word::ContinueBox)
         return pp;
     if (g.ice.ExtraAttacker[at(k)] * g.ice.ExtraAttackerOnIce[at(k)] != 0) return pp;
-    // The home side's turn at a faceoff comes on the panel the visitor's confirmation prepared,
-    // which leaves the special-teams figures off.
+    // The home side confirms a faceoff on the panel the visitor's confirmation prepared, which
+    // does not put the power-play and penalty-kill records up.
     if (engine::IsFaceoff(s) && DrawnOffenseSide(g) == 2) return pp;
 
     const std::string teams = "/" + trimmedNum(activeTeamCount(in.league)) + ") ";

@@ -310,59 +310,83 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
     const std::string& w = call.PlayCallWord;
     ++callsRun;
     callAnswered_ = false;
-    const auto is = [&](std::initializer_list<const char*> words) {
-        for (const char* word : words)
-            if (w == word) return true;
-        return false;
-    };
-    if (w == "CONTINUE") {
-        lastCallRun = "ContinueRoutine";
-        engine::ContinueRoutine(ctx);
-    } else if (w == "TIME") {
-        lastCallRun = "TimeoutCalled";
-        engine::TimeoutCalled(ctx);
-    } else if (w == "CPU") {
+    // "CPU" and the teammate's pick name the host's routine; every other call is a game word, read
+    // once from the message's text.
+    if (w == "CPU") {
         // The host's own "CPU" command: the coach's step for the human side.
         lastCallRun = "CPUcommandCalled";
         engine::CPUcommandCalled(ctx);
-    } else if (w == "SHOOT") {
-        if (engine::IsFaceoff(g.flow.PlaySituation) && session_.NetHostSide == 2) {
-            lastCallRun = "ContinueRoutine";
-            engine::ContinueRoutine(ctx);
-        } else {
-            // The client's shot is the routine one machine runs: it ends a won draw's set play.
-            lastCallRun = "ShootCalled";
-            engine::ShootCalled(ctx);
-        }
-    } else if (w == "PENETRATE") {
-        lastCallRun = "PenetrateCalled";
-        engine::PenetrateCalled(ctx);
-    } else if (is({"RUSH", "PASS", "PASS-SAFE", "DUMP/CHASE", "SKATE/PASS"})) {
-        lastCallRun = "RunPlay";
-        engine::RunPlay(ctx);
-    } else if (w == "ADVANCE") {
-        lastCallRun = "EmptyNetAdvanceCommandCalled";
-        engine::EmptyNetAdvanceCommandCalled(ctx);
-    } else if (w == "RETREAT") {
-        lastCallRun = "OffenseCalledRetreat";
-        engine::OffenseCalledRetreat(ctx);
-    } else if (w == kNetPlayCallListCall) {
+        return;
+    }
+    if (w == kNetPlayCallListCall) {
         lastCallRun = kNetPlayCallListCall;
         // A pick of a teammate ends a won draw's set play, as the pick on one machine does.
         g.marks.FaceoffDrawShot = false;
         g.participants.QuickPlayOffDraw = 0;
         engine::PlayCallListDoubleClickCalled(ctx);
-    } else if (is({"BALANCED", "CLEAR", "SAFE", "AGGRESSIVE", "DRAW FORWARD", "DRAW BACK", "NORMAL"})) {
-        lastCallRun = "OffenseCommandClicked";
-        engine::OffenseCommandClicked(ctx);
-    } else if (w == "SHOOTOUT") {
-        lastCallRun = "ShootoutCommandClicked";
-        engine::ShootoutCommandClicked(ctx);
-    } else if (w == "PENALTY-SHOT") {
-        lastCallRun = "PenaltyShotCommandClicked";
-        engine::PenaltyShotCommandClicked(ctx);
-    } else {
-        lastCallRun.clear();  // an unknown word: the settings are taken, nothing runs
+        return;
+    }
+    using engine::Word;
+    switch (engine::WordFromText(w).value_or(Word::Empty)) {
+        case Word::Continue:
+            lastCallRun = "ContinueRoutine";
+            engine::ContinueRoutine(ctx);
+            break;
+        case Word::TimeoutCall:
+            lastCallRun = "TimeoutCalled";
+            engine::TimeoutCalled(ctx);
+            break;
+        case Word::Shoot:
+            if (engine::IsFaceoff(g.flow.PlaySituation) && session_.NetHostSide == 2) {
+                lastCallRun = "ContinueRoutine";
+                engine::ContinueRoutine(ctx);
+            } else {
+                // The client's shot is the routine one machine runs: it ends a won draw's set play.
+                lastCallRun = "ShootCalled";
+                engine::ShootCalled(ctx);
+            }
+            break;
+        case Word::Penetrate:
+            lastCallRun = "PenetrateCalled";
+            engine::PenetrateCalled(ctx);
+            break;
+        case Word::Rush:
+        case Word::Pass:
+        case Word::PassSafe:
+        case Word::DumpChase:
+        case Word::SkatePass:
+            lastCallRun = "RunPlay";
+            engine::RunPlay(ctx);
+            break;
+        case Word::Advance:
+            lastCallRun = "EmptyNetAdvanceCommandCalled";
+            engine::EmptyNetAdvanceCommandCalled(ctx);
+            break;
+        case Word::Retreat:
+            lastCallRun = "OffenseCalledRetreat";
+            engine::OffenseCalledRetreat(ctx);
+            break;
+        case Word::Balanced:
+        case Word::Clear:
+        case Word::Safe:
+        case Word::Aggressive:
+        case Word::DrawForward:
+        case Word::DrawBack:
+        case Word::Normal:
+            lastCallRun = "OffenseCommandClicked";
+            engine::OffenseCommandClicked(ctx);
+            break;
+        case Word::Shootout:
+            lastCallRun = "ShootoutCommandClicked";
+            engine::ShootoutCommandClicked(ctx);
+            break;
+        case Word::PenaltyShot:
+            lastCallRun = "PenaltyShotCommandClicked";
+            engine::PenaltyShotCommandClicked(ctx);
+            break;
+        default:
+            lastCallRun.clear();  // an unknown word: the settings are taken, nothing runs
+            break;
     }
 }
 
