@@ -138,6 +138,9 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
     const auto& boxSeconds = box.PenaltyBoxSeconds[side];
     const auto& dressed = g.Sides.AvailableFlags[side];
     const auto& injured = g.injury.GameInjuryStatus[side];
+    // A player kept off the team on the game's date (outside his dates with the team, or in an
+    // inactive stretch) never goes on, even when his lineup mark says dressed.
+    const auto& onDate = g.Sides.ActiveFlags[side];
     int restedForwards = 0, restedDefence = 0;
     std::uint64_t available = 0;
     // Most of a game nobody of the side is boxed, waiting, thrown out or hurt in the game: then
@@ -152,7 +155,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
         if (out == 1) continue;
         if (out == 0 && !(energy[slot] < kRestedEnergy) && (st.goalies & bit) == 0)
             ++((st.defencemen & bit) != 0 ? restedDefence : restedForwards);
-        available |= bit & ~st.injured;
+        if (onDate[slot] != 0) available |= bit & ~st.injured;
     }
     for (std::uint64_t left = quiet ? 0 : st.ours; left != 0; left &= left - 1) {
         const int slot = std::countr_zero(left);
@@ -167,7 +170,7 @@ void MarkAvailablePlayers(GameContext& ctx, int side) {
                                box.ShorthandedPenalty[side][slot] == 1))
             continue;
         if (box.MisconductSeconds[side][slot] != 0 || g.penalty.GameMisconduct[side][slot] > 0 ||
-            (st.injured & bit) != 0 || injured[slot] > 0)
+            (st.injured & bit) != 0 || injured[slot] > 0 || onDate[slot] == 0)
             continue;
         available |= bit;
     }

@@ -111,6 +111,7 @@ struct DriverFixture : GameFixture {
             g.Sides.DressedSkaterLimit[side] = 99;
             for (int slot = 1; slot <= kDriverFixturePlayers; ++slot) {
                 g.Sides.SidePlayers[side][slot] = DriverFixturePlayer(side, slot);
+                g.Sides.ActiveFlags[side][slot] = 1;
                 g.Sides.SlotNames[side][slot] = g.Sides.SidePlayers[side][slot].ShortName;
                 g.Sides.ShootingPct[side][slot] = slot >= 19 ? 0.0 : 0.1;
                 g.Sides.ShotPctFactor[side][slot] = 1.0;

@@ -20,6 +20,7 @@ struct Env : pelvane::test::GameFixture {
         for (int side = 1; side <= 2; ++side)
             for (int slot = 1; slot <= 20; ++slot) {
                 game->Sides.SidePlayers[side][slot].TeamNumber = game->Sides.SideTeam[side];
+                game->Sides.ActiveFlags[side][slot] = 1;
                 game->energy.PlayerEnergy[side][slot] = 100;
             }
     }
@@ -153,10 +154,12 @@ TEST(Availability, WhoMayGoOn) {
     g.box.MisconductSeconds[1][3] = 600;
     g.energy.PlayerEnergy[1][6] = 60;
     g.Sides.SidePlayers[1][7].PowerPlayDefenceDepth = 3;  // a forward on the power-play defence chart
+    g.Sides.ActiveFlags[1][9] = 0;  // dressed, but away from the team on the game's date
     GameContext ctx = env.ctx();
     engine::MarkAvailablePlayers(ctx, 1);
     const auto& now = g.ice.AvailableNow;
     EXPECT_EQ((std::array{now[1], now[2], now[3], now[4], now[5], now[6]}), (std::array{1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(now[9], 0);
     EXPECT_EQ(g.ice.KeepOffFlags[6], 0);  // outside a game nobody is kept off
     EXPECT_EQ(g.ice.DefenceFlags[7], 1);
     EXPECT_EQ(g.ice.DefenceFlags[8], 0);
@@ -183,6 +186,23 @@ TEST(Availability, ADefencemansWishCountsWithThreeRestedDefencemen) {
         engine::MarkAvailablePlayers(ctx, 1);
         EXPECT_EQ(g.ice.KeepOffFlags[11], third ? 1 : 0);
     }
+}
+
+// Nobody of the side is boxed or hurt here: the player away on the game's date is still kept
+// off the ice, and still counts among the rested reserves that let the usage wishes count.
+TEST(Availability, APlayerAwayOnTheDateNeverGoesOnInAQuietGame) {
+    Env env;
+    Game& g = *env.game;
+    g.Sides.GameInProgress = true;
+    g.ice.SkatersOnIce = {0, 5, 4};
+    for (int slot = 6; slot <= 20; ++slot) g.energy.PlayerEnergy[1][slot] = 75;  // not rested
+    g.Sides.SidePlayers[1][1].NeverUseOnPowerPlay = 1;
+    g.Sides.ActiveFlags[1][5] = 0;
+    GameContext ctx = env.ctx();
+    engine::MarkAvailablePlayers(ctx, 1);
+    EXPECT_EQ(g.ice.AvailableNow[5], 0);
+    EXPECT_EQ(g.ice.AvailableNow[4], 1);
+    EXPECT_EQ(g.ice.KeepOffFlags[1], 1);  // five rested forwards, the absent one among them
 }
 
 // A player hurt in this game is no rested reserve; a player whose penalty is up waits for the

@@ -65,6 +65,7 @@ struct LinesFixture : GameFixture {
         engine::Game& g = *game;
         core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
         p.TeamNumber = static_cast<std::int16_t>(side);
+        g.Sides.ActiveFlags[side][slot] = 1;
         p.BaseYear = 2000;
         const bool goalie = slot >= 19, defence = slot >= 13 && slot <= 18;
         const int pos = (slot - 1) % 3 + 1;
