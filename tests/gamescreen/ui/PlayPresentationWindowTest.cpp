@@ -496,14 +496,14 @@ TEST(PlayPresentationWindow, TheNarratorsSummaryIsSaidOnceTheSoundEffectsHaveEnd
 namespace {
 
 // A coached game whose shown shots fly, the user's turns handed to the computer.
-struct Coached {
+struct PresentedGame {
     Shown f;
     int pictures = 0;
     std::unique_ptr<gamescreen::ui::CoachedGame> game;
     std::function<std::size_t()> sounds;  // what the players have played so far
     std::size_t soundsBeforeWait = 0;     // and had played before the shot's scene came up
 
-    Coached(int humanDelay, int computerDelay) {
+    PresentedGame(int humanDelay, int computerDelay) {
         f.setup.ShowShotVideo = 1;
         f.setup.VideoDelayHuman = static_cast<std::uint8_t>(humanDelay);
         f.setup.VideoDelayComputer = static_cast<std::uint8_t>(computerDelay);
@@ -547,7 +547,7 @@ TEST(PlayPresentationWindow, AShownShotFliesAfterItsDelayOrOnceTheUserClicksOrPr
     };
     for (const Case c : {Case{0, 0, false, 0}, Case{3, 3, false, 200}, Case{1, 1, true, 0}}) {
         SCOPED_TRACE(testing::Message() << c.human << "/" << c.computer);
-        Coached t(c.human, c.computer);
+        PresentedGame t(c.human, c.computer);
         int optionsChosen = 0;
         QObject::connect(&t.f.w, &GameWindow::optionChosen, [&optionsChosen](int) { ++optionsChosen; });
         t.start();
@@ -585,7 +585,7 @@ TEST(PlayPresentationWindow, AShownShotFliesAfterItsDelayOrOnceTheUserClicksOrPr
 TEST(PlayPresentationWindow, TheShotPromptOfACoachedGameIsSeenWholeOnASmallAndALargeScreen) {
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(size.width());
-        Coached t(1, 1);
+        PresentedGame t(1, 1);
         t.f.w.resize(size);
         t.start();
         ASSERT_TRUE(t.untilShotWaits());
@@ -613,7 +613,7 @@ TEST(PlayPresentationWindow, TheShotPromptOfACoachedGameIsSeenWholeOnASmallAndAL
 // The flight plays the shot's sounds on the screen's players; the line plays none of its own
 // while the shot waits.
 TEST(PlayPresentationWindow, TheShotVideoPlaysItsOwnSounds) {
-    Coached t(1, 1);
+    PresentedGame t(1, 1);
     t.f.setup.SoundOn = 1;
     t.f.setup.SoundVolume = 80;
     core::ProgramSoundsRecord table;
