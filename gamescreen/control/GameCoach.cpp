@@ -154,6 +154,10 @@ engine::CommandResult GameCoach::SetStrategy(StrategySlider slider, int value, i
     engine::Game& g = ctx_.game;
     const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
     if (allowed != engine::CommandResult::Done) return allowed;
+    // The offence's own choices make the deciding side the one the game works for (a timeout
+    // called next is told in its colours).
+    if (slider == StrategySlider::OffenseSystem || slider == StrategySlider::ZoneEntry)
+        g.flow.CurrentSide = g.flow.PuckSide;
     stored = StoreStrategySlider(g, g.flow.PuckSide, slider, value);
     return engine::CommandResult::Done;
 }

@@ -360,7 +360,7 @@ public:
     // The coach tab's defence tactics.
     QLabel* CoachTabStrengthLabel = nullptr;
     QScrollBar* AggressivenessScroll = nullptr;  // 1..5
-    QScrollBar* ForecheckScroll = nullptr;       // 1..7, 1..3 shorthanded
+    QScrollBar* ForecheckScroll = nullptr;       // 1..7; shorthanded, a move past 3 snaps back
     QLabel* ForecheckLabel = nullptr;
     QScrollBar* DefDepthScroll = nullptr;    // 1..5
     QCheckBox* ChangesApplyCheck = nullptr;  // [0] "Auto-Lines", [1] "Auto-Lines FO"

@@ -661,7 +661,6 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         const QSignalBlocker a(AggressivenessScroll), f(ForecheckScroll), d(DefDepthScroll),
             c(ChangesApplyCheck);
         AggressivenessScroll->setValue(v.aggressiveness);
-        ForecheckScroll->setMaximum(v.forecheckMax);
         ForecheckScroll->setValue(v.forecheck);
         DefDepthScroll->setValue(v.depth);
         ChangesApplyCheck->setChecked(v.shiftOnly);

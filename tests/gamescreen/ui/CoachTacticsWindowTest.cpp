@@ -1,0 +1,66 @@
+// The coach tab's tactics at the user's turn, moved through the window's own controls.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <string>
+
+#include "engine/control/ControlState.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "tests/gamescreen/ui/CoachedGameFixture.h"
+
+namespace coach_tactics_test {
+
+using namespace coached_game_test;
+
+// A change of the offensive system or the zone entry is the deciding side's, and it becomes the
+// side the game works for: a timeout called next is told in that side's colours, whatever side
+// the computer's confirmation of the draw left there.
+TEST(CoachedGame, ASystemOrZoneEntryChangeIsTheDecidingSidesAndColoursItsTimeout) {
+    for (const bool zone : {false, true}) {
+        SCOPED_TRACE(zone ? "zone entry" : "offensive system");
+        Coached f(17);
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
+        ASSERT_EQ(g.flow.PuckSide, 2);
+        ASSERT_EQ(g.flow.CurrentSide, 1);  // as the computer's confirmation of the draw left it
+        if (zone)
+            f.w.OffenseZoneScroll->setValue(g.tactics.SideOffenseZoneSetting[2] == 1 ? 2 : 1);
+        else
+            f.w.OffenseSystemList->setCurrentRow(g.tactics.SideOffensiveSystem[2] == 3 ? 2 : 3);
+        EXPECT_EQ(g.flow.CurrentSide, 2);
+        f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+        ASSERT_TRUE(f.w.TimeoutCommand->isEnabled());
+        f.w.TimeoutCommand->click();
+        ASSERT_FALSE(g.control.FilmFrames.empty());
+        const engine::FilmFrame& frame = g.control.FilmFrames.back();
+        ASSERT_GE(frame.LineCount, 1);
+        EXPECT_NE(std::string(engine::FilmLine(g.control, frame, 0)).find(" uses its timeout"), std::string::npos);
+        EXPECT_EQ(frame.LineSides[0], 2);
+    }
+}
+
+// A shorthanded side's forecheck slider keeps its whole range; a move past the two forecheckers
+// it may send snaps back to them.
+TEST(CoachedGame, AShorthandedForecheckMovedTooFarSnapsBackToTwo) {
+    Coached f(17);
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    g.ice.SkatersOnIce = {0, 5, 4};  // the user's side is a man short
+    const int even = g.tactics.SideForecheck[2];
+    f.w.ForecheckScroll->setValue(6);
+    EXPECT_EQ(f.w.ForecheckScroll->value(), 3);
+    EXPECT_EQ(f.w.ForecheckScroll->maximum(), 7);
+    EXPECT_EQ(g.tactics.SidePkForecheck[2], 3);
+    EXPECT_EQ(g.tactics.SideForecheck[2], even);
+    EXPECT_EQ(f.w.ForecheckLabel->text().toStdString(), "Forecheck: 2");
+    f.w.ForecheckScroll->setValue(2);
+    EXPECT_EQ(g.tactics.SidePkForecheck[2], 2);
+    EXPECT_EQ(f.w.ForecheckLabel->text().toStdString(), "Forecheck: 1");
+}
+
+}  // namespace coach_tactics_test
