@@ -1,5 +1,6 @@
 // The coach tab's tactics at the user's turn, moved through the window's own controls.
 #include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,7 +39,8 @@ TEST(CoachedGame, ASystemOrZoneEntryChangeIsTheDecidingSidesAndColoursItsTimeout
         ASSERT_FALSE(g.control.FilmFrames.empty());
         const engine::FilmFrame& frame = g.control.FilmFrames.back();
         ASSERT_GE(frame.LineCount, 1);
-        EXPECT_NE(std::string(engine::FilmLine(g.control, frame, 0)).find(" uses its timeout"), std::string::npos);
+        EXPECT_NE(std::string(engine::FilmLine(g.control, frame, 0)).find(" uses its timeout"),
+                  std::string::npos);
         EXPECT_EQ(frame.LineSides[0], 2);
     }
 }
