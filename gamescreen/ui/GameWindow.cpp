@@ -466,9 +466,12 @@ void GameWindow::paintMenus(const Menus& m) {
 }
 
 bool GameWindow::GoalSongClockRuns() const {
-    const QWidget* over = QApplication::activeModalWidget();
-    const bool covered =
-        over != nullptr && (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
+    // The roster or starting-lineups window stops the count while it is up, whatever box of its
+    // own stands over it.
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const bool covered = std::any_of(shown.begin(), shown.end(), [](const QWidget* w) {
+        return w->isVisible() && (w->objectName() == "HkRoster" || w->objectName() == "HkStartingLineups");
+    });
     return isVisible() && !covered;
 }
 

@@ -208,4 +208,33 @@ TEST(KeyFocusWindow, AWindowOverTheGameTurnsTheKeyListOff) {
     other.hide();
 }
 
+// The goal song's seconds are not counted while the roster or the starting-lineups window is up,
+// nor while a box of its own stands over it; any other window leaves the count going.
+TEST(KeyFocusWindow, TheGoalSongsClockWaitsUnderTheRosterAndTheLineups) {
+    Focused f;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    ASSERT_TRUE(f.w.GoalSongClockRuns());
+    for (const char* name : {"HkRoster", "HkStartingLineups"}) {
+        SCOPED_TRACE(name);
+        QDialog over(&f.w);
+        over.setObjectName(name);
+        over.setWindowModality(Qt::ApplicationModal);
+        over.show();
+        EXPECT_FALSE(f.w.GoalSongClockRuns());
+        QDialog box(&over);  // a question the window asks
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        EXPECT_FALSE(f.w.GoalSongClockRuns());
+        box.hide();
+        over.hide();
+        EXPECT_TRUE(f.w.GoalSongClockRuns());
+    }
+    QDialog other(&f.w);
+    other.setObjectName("HKGAMEsetup");
+    other.setWindowModality(Qt::ApplicationModal);
+    other.show();
+    EXPECT_TRUE(f.w.GoalSongClockRuns());
+    other.hide();
+}
+
 }  // namespace
