@@ -663,10 +663,15 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.powerPlay = buildPowerPlay(in, model.playCall, off);
     // A change of lines made at the decision hides it, but in the own end and the neutral zone,
     // where it tells what the change cost, and at the continue box.
-    const bool changeHides = g.flow.LineChangeMade && drawn != Word::DefenseZone &&
-                             drawn != Word::NeutralZone && drawn != Word::ContinueBox;
-    model.playPotentialShown = !(engine::IsFaceoff(drawn) || drawn == Word::Rush || drawn == Word::Shootout ||
-                                 drawn == Word::PenaltyShot || changeHides);
+    const bool ownHalf = drawn == Word::DefenseZone || drawn == Word::NeutralZone;
+    const bool changeHides = g.flow.LineChangeMade && !ownHalf && drawn != Word::ContinueBox;
+    if (g.modes.WatchingComputerGame) {
+        // The computer's decisions show it only after a change of lines and in the own half.
+        model.playPotentialShown = g.flow.LineChangeMade || ownHalf;
+    } else {
+        model.playPotentialShown =
+            !(engine::IsFaceoff(drawn) || drawn == Word::Rush || drawn == Word::Shootout || changeHides);
+    }
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 
     model.lineChangeLabelShown = g.flow.LineChangeMade && !engine::IsFaceoff(drawn);

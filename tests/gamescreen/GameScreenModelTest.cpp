@@ -219,8 +219,12 @@ TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
         {Word::FaceoffDefense21, true, false, false},
         {Word::Rush, false, false, true},
         {Word::Shootout, false, false, false},
-        {Word::PenaltyShot, false, false, true},
+        {Word::PenaltyShot, false, true, true},
         {Word::OffenseZone, false, true, true},
+        // A watched game's decisions are the computer's: the potential in the own half only.
+        {Word::OffenseZone, true, false, false},
+        {Word::PenaltyShot, true, false, false},
+        {Word::OffenseZone, true, true, false, true},
         // A change of lines at the decision: the potential only where it tells the change's cost.
         {Word::OffenseZone, false, false, true, true},
         {Word::NeutralZone, false, true, true, true},
