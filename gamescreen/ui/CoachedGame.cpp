@@ -182,6 +182,10 @@ bool CoachedGame::shooterMissing(const engine::Command& command) {
     return true;
 }
 
+bool CoachedGame::takesCommand() const {
+    return engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done;
+}
+
 void CoachedGame::takeShootoutEntry() {
     // The attempt is taken with the entered result, if any (the key and "1-Continue" shoot without
     // asking); the next attempt is entered afresh.
@@ -538,7 +542,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         TellTimeoutRefused(&window_, engine::CommandResult::NotAvailable);
         return engine::CommandResult::NotAvailable;
     }
-    if (command->id == engine::CommandId::Shootout) takeShootoutEntry();
+    if (command->id == engine::CommandId::Shootout && takesCommand()) takeShootoutEntry();
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
@@ -627,7 +631,7 @@ engine::CommandResult CoachedGame::key(char typed) {
     if (shooterMissing(outcome.command) || rosterKept(outcome.command) ||
         lineupRefused(outcome.command, engine::CommandSource::Key))
         return engine::CommandResult::NotAvailable;
-    if (outcome.command.id == engine::CommandId::Shootout) takeShootoutEntry();
+    if (outcome.command.id == engine::CommandId::Shootout && takesCommand()) takeShootoutEntry();
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);

@@ -189,6 +189,8 @@ private:
     void syncPauseGuard();
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
+    // Whether a command of this machine's user would run now (a refused press takes nothing).
+    bool takesCommand() const;
     void takeShootoutEntry();
     // A team-level call of a user whose unit on the ice is incomplete: he is told what is
     // missing and the decision stays open. "CPU" pressed checks it too; its key goes straight

@@ -297,6 +297,12 @@ TEST(ManualEntryWindow, ARefusedShootKeepsTheEnteredResult) {
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a shooter!");
     EXPECT_EQ(p.state.ShootoutList.countChosen(0, 1), 1);
     g.ice.ActingSlot = g.ice.OnIceSlots[2][2];
+    // Under the pause button the press and the key are refused, and the entry waits.
+    g.control.Paused = true;
+    EXPECT_NE(f.game->click(PlayCallPanelKind::Shootout, 1), engine::CommandResult::Done);
+    EXPECT_NE(f.game->key('1'), engine::CommandResult::Done);
+    EXPECT_EQ(p.state.ShootoutList.countChosen(0, 1), 1);
+    g.control.Paused = false;
     EXPECT_EQ(f.game->click(PlayCallPanelKind::Shootout, 1), engine::CommandResult::Done);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(g.control.ShootoutResults[7][2], 'G');
