@@ -201,13 +201,14 @@ void eachLoadDraw(GameT& g, StoredT& d, Copy copy) {
 }
 
 // The names of the last play's players the next one tells, by place. A file kept before the
-// covering defender's name was leaves it empty, and a deke picks him again.
+// covering defender's name was leaves it empty, and a deke picks him again. The pass's two names
+// stand here and among the narration's names too: both places hold the one pass.
 template <class GameT, class Each>
 void eachPlayText(GameT& g, Each each) {
     auto& r = g.resolution;
     std::size_t at = 0;
-    for (auto* t : {&r.GoalieNames[1], &r.GoalieNames[2], &r.PuckGoalieName, &r.PassSourceName,
-                    &r.PassTargetName, &r.GoaliePassTargetName, &r.PreviousGoaliePassTargetName,
+    for (auto* t : {&r.GoalieNames[1], &r.GoalieNames[2], &r.PuckGoalieName, &g.narration.PasserName,
+                    &g.narration.PassReceiverName, &r.GoaliePassTargetName, &r.PreviousGoaliePassTargetName,
                     &r.CarrierName, &g.participants.CoverName})
         each(*t, at++);
 }

@@ -133,10 +133,11 @@ void NarrateLeadIn(GameContext& ctx) {
     const Word call = g.flow.PlayCall;
     auto& note = g.driver.ZoneAdvanceNote;
 
+    // The pass the narration tells is this play's: the first passer to the acting player.
     rs.PassSourceSlot = g.marks.PasserSlots[0];
-    rs.PassSourceName = g.marks.FirstPasserName;
+    g.narration.PasserName = g.marks.FirstPasserName;
     rs.PassTargetSlot = g.ice.ActingSlot;
-    rs.PassTargetName = g.ice.ActingPlayerName;
+    g.narration.PassReceiverName = g.ice.ActingPlayerName;
     rs.PassSpots = {g.participants.PasserPositions[0], g.ice.ChosenSlot};
     narrateGoaliePulls(ctx);
     detectLineChanges(ctx);
@@ -210,8 +211,8 @@ void NarrateLeadIn(GameContext& ctx) {
     }
     if (note[0] == 1) {
         ctx.puckNarration.DescribeZoneAdvance(ctx);
-        rs.PassSourceName.clear();
-        rs.PassTargetName.clear();
+        g.narration.PasserName.clear();
+        g.narration.PassReceiverName.clear();
         // The carrier dumped the puck in: nobody is left to hit him with it.
         if (g.narration.DumpInNarrated) {
             g.incident.HitThisPlay = 0;
@@ -327,8 +328,8 @@ void NarrateBeforeResult(GameContext& ctx) {
     if (!breakaway && call != Word::PlayShoot && call != Word::Penetrate && result != Word::MoveUp &&
         result != Word::Hold && result != Word::Offsides && !rs.EmptyNetPlay &&
         g.incident.PuckOverGlass != 1) {
-        rs.PassSourceName = rs.PlayToSlot == 0 ? std::string() : rs.GoaliePassTargetName;
-        rs.PassTargetName = g.ice.ActingPlayerName;
+        g.narration.PasserName = rs.PlayToSlot == 0 ? std::string() : rs.GoaliePassTargetName;
+        g.narration.PassReceiverName = g.ice.ActingPlayerName;
         if (g.ice.ChosenSlot < 0) g.ice.ChosenSlot = 0;
         const int spot = g.ice.ChosenSlot <= kOnIcePositions
                              ? g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)]
@@ -354,7 +355,7 @@ void NarrateBeforeResult(GameContext& ctx) {
     if (call == Word::Rush) {
         if (g.flow.RushType != Word::Rush1On0) {
             if (dice.RollDie(100) < 60 && (g.flow.RushType != Word::Rush2On1 || g.marks.PasserSlots[0] > 0)) {
-                rs.PassTargetName = g.ice.ActingPlayerName;
+                g.narration.PassReceiverName = g.ice.ActingPlayerName;
                 if (dice.RollDie(10) < 7)
                     ctx.puckNarration.DescribeCenteringPass(ctx);
                 else

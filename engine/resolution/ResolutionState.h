@@ -103,8 +103,6 @@ struct ResolutionState {
     // --- the lead-in ---
     int PassSourceSlot = 0;
     int PassTargetSlot = 0;
-    std::string PassSourceName;
-    std::string PassTargetName;
     std::array<int, 2> PassSpots{};
     core::PerSide<std::string> GoalieNames;
     core::PerSide<UnitSlots> LastUnits;  // the skater slots as the previous play ended

@@ -186,7 +186,7 @@ TEST(ResumedDecisions, GoOnAsPlayedStraightAfterAnEarlyFight) {
         return g.fightIncident.EarlyFightNoted == 1 && g.clock.CurrentPeriod == 1 &&
                g.clock.PeriodSecondsLeft > 1050;
     };
-    for (const std::uint64_t seed : {2209, 3027, 3852}) {
+    for (const std::uint64_t seed : {42, 505, 624}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const PlayedSeed played = bench().Play(seed, controlOf(seed), {nth(afterEarlyFight, 0)});
         ASSERT_TRUE(played.straight.over);

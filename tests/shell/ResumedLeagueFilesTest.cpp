@@ -95,14 +95,14 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(1423, someoneEjected);
+    const PlayedSeed played = playedAndResumed(587, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 // The resumed game's season count of suspensions goes on from the one the game gave, as a later
 // fight's suspension test and the posted player read it.
 TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(509, someoneSuspended);
+    const PlayedSeed played = playedAndResumed(32, someoneSuspended);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
@@ -111,7 +111,7 @@ bool someoneFought(const engine::Game& g) { return g.incidentTotals.GameFightCou
 // The fights the game had before it was closed go with the rest into the session's tally of the
 // games' events, as the game played straight through adds them.
 TEST(ResumedAfterAFight, AddsTheGamesFightsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(87, someoneFought);
+    const PlayedSeed played = playedAndResumed(15, someoneFought);
     const core::GameEventTally& straight = played.straight.events;
     const core::GameEventTally& resumed = played.resumed[0].events;
     ASSERT_GE(straight.Fights, 1) << "the game had no fight";
@@ -129,7 +129,7 @@ bool penaltyShotAwarded(const engine::Game& g) { return g.resolution.PenaltyShot
 
 // The penalty shots the game awarded before it was closed count in the session's tally too.
 TEST(ResumedAfterAPenaltyShot, AddsTheGamesPenaltyShotsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(1184, penaltyShotAwarded);
+    const PlayedSeed played = playedAndResumed(21, penaltyShotAwarded);
     const core::GameEventTally& straight = played.straight.events;
     ASSERT_GE(straight.PenaltyShots, 1) << "the game awarded no penalty shot";
     EXPECT_EQ(played.resumed[0].events.PenaltyShots, straight.PenaltyShots);

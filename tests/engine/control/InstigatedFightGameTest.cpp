@@ -25,7 +25,7 @@ pelvane::test::SampleLeague& instigatorLeague() {
 // The seed of a game between the league's first two teams, played as two clubs of brawlers
 // (every fight rate four times its own), in which one fight is called as instigated: about one
 // such game in a hundred holds one.
-constexpr std::uint64_t kSeed = 391;
+constexpr std::uint64_t kSeed = 18;
 constexpr double kRoughness = 4.0;
 
 // Whether the player adds to the skaters his side is short: in the box, serving his own time,

@@ -496,4 +496,39 @@ TEST(LeadIn, ADumpInToldInTheAdvanceCallsOffThePlaysHit) {
     }
 }
 
+// The pass that set the play up is told to this play's acting player, whatever name an earlier
+// play's pass left behind (it may be the other side's player).
+TEST(LeadIn, TheSetUpPassGoesToThisPlaysActingPlayer) {
+    QuietServices quiet;
+    engine::PuckNarration puck;
+    quiet.services.puckNarration = &puck;
+    DriverFixture fx(&quiet.services);
+    Game& g = *fx.game;
+    const std::string stale = g.Sides.SlotNames[2][4];  // the other side's receiver of a pass before
+    int told = 0;
+    for (int i = 0; i < 50; ++i) {
+        g.pbp.ClearPlayLines();
+        g.narration = {};
+        g.narration.PassReceiverName = stale;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.flow.PlayCall = Word::Balanced;
+        g.flow.PlayResult = Word::Save;
+        g.ice.ActingSlot = 9;
+        g.ice.ActingPlayerName = g.Sides.SlotNames[1][9];
+        g.ice.ChosenSlot = 2;
+        g.ice.SpotCodes[2] = 4;  // a plain pass to him
+        g.marks.PasserSlots = {8, 0};
+        engine::NarrateLeadIn(fx.ctx);
+        engine::NarrateBeforeResult(fx.ctx);
+        bool named = false;
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+            const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+            ASSERT_EQ(line.find(stale), std::string::npos) << line;
+            named = named || line.find(g.ice.ActingPlayerName) != std::string::npos;
+        }
+        told += named ? 1 : 0;
+    }
+    EXPECT_GT(told, 25);
+}
+
 }  // namespace

@@ -438,7 +438,7 @@ TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
 // of both sides the host's name for him, the pick goes to the host, and the attempt the host
 // narrates names the shooter picked under that name.
 TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
-    NetWindows t(2136, 1, false, true);
+    NetWindows t(2156, 1, false, true);
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();

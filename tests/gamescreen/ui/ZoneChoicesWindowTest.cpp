@@ -62,7 +62,7 @@ TEST(ZoneChoicesWindow, EachDecisionShowsTheButtonsAndFiguresItDrew) {
     platform::qt::ScopedScriptedDialogs dialogs;
     f.game.modalHook = [](QDialog&) {};
     int zones = 0, shooters = 0, greyedByDice = 0, figures = 0, decisions = 0;
-    while (!f.game.gameOver() && (zones < 12 || shooters < 4)) {
+    while (!f.game.gameOver() && (zones < 12 || shooters < 4 || greyedByDice == 0 || figures == 0)) {
         ASSERT_LT(++decisions, 6000);
         f.game.runUntilHumanTurn();
         if (f.game.gameOver()) break;

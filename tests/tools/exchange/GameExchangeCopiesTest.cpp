@@ -297,8 +297,8 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
-                         ::testing::Values(ExchangeSeed{20261228, true, false},
+                         ::testing::Values(ExchangeSeed{20261232, true, false},
                                            ExchangeSeed{20261275, false, true},
-                                           ExchangeSeed{20266289, false, false, true}));
+                                           ExchangeSeed{20266352, false, false, true}));
 
 }  // namespace
