@@ -368,7 +368,7 @@ TEST(HeadlessGame, GoldenSeededGame) {
 // with their lines, penalties and play-log entries; most seeds give one. After a change meant to
 // alter games, if this seed's game no longer holds a fight, pick another that does.
 TEST(HeadlessGame, GoldenSeededGameWithAFight) {
-    const std::string run = goldenGame(14, 3, 4.0);
+    const std::string run = goldenGame(15, 3, 4.0);
     EXPECT_NE(run.find(" - fighting"), std::string::npos) << "the stored game must hold a fight";
     expectGolden(run, "headless_fight_game.txt");
 }
