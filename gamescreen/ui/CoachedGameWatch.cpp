@@ -97,12 +97,13 @@ bool CoachedGame::watchedGameHolds() {
 
 bool CoachedGame::releaseWatchedPause() {
     // Nobody watches the computer's game any more (a user coaches a side, or the watching is
-    // off): the button that held it goes, the game start's own "Start" with it, so the user's
-    // calls are taken, or the computer plays on. A zoom, set or at its stop, keeps its button.
+    // off): the button that held it or stood by to hold it goes, the game start's own "Start"
+    // with it, so the user's calls are taken, or the computer plays on. A zoom, set or at its
+    // stop, keeps its button.
     QPushButton* pause = window_.PauseCommand;
     const QString caption = pause->text();
-    if (pause->isHidden() || (caption != "Continue" && caption != "Start") || zooming() ||
-        ctx_.game.modes.ZoomReached || WatchedGameButtonAt(ctx_) != WatchedGameButton::None)
+    if (pause->isHidden() || (caption != "Continue" && caption != "Start" && caption != "Pause") ||
+        zooming() || ctx_.game.modes.ZoomReached || WatchedGameButtonAt(ctx_) != WatchedGameButton::None)
         return false;
     armedCaption_.clear();
     window_.HidePauseCommand();

@@ -169,20 +169,23 @@ TEST(WatchedGameWindow, EachDecisionPointStandsWithPauseUpBeforeTheComputerDecid
     }
 }
 
-// A watched game paused at its decision point (or waiting for "Start", the game start's own
-// among them) and handed to a user in Options > "Setup": the button goes, and the user's play
-// calls are taken at once; so too when the set-up turns the watching off (the computer then
-// plays on).
+// A watched game paused at its decision point, running with "Pause" up, or waiting for "Start"
+// (the game start's own among them) and handed to a user in Options > "Setup": the button goes,
+// and the user's play calls are taken at once; so too when the set-up turns the watching off
+// (the computer then plays on).
 TEST(WatchedGameWindow, APausedGameHandedToAUserInTheSetUpTakesHisCallsAtOnce) {
     const struct {
         const char* what;
         const char* visitor;
         int viewing;
         bool armed, started, userDecides;
+        bool pausedByUser = true;  // started: "Pause" pressed before the set-up, or the game running
     } cases[] = {{"the user takes the visitor", "H", 1, false, true, true},
+                 {"the user takes the visitor as the game runs", "H", 1, false, true, true, false},
                  {"the user takes the visitor before the start", "H", 1, false, false, true},
                  {"the same, the start's button armed by the game start", "H", 1, true, false, true},
-                 {"the watching turned off", "C", 0, false, true, false}};
+                 {"the watching turned off", "C", 0, false, true, false},
+                 {"the watching turned off as the game runs", "C", 0, false, true, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Watched f(2031);
@@ -192,10 +195,12 @@ TEST(WatchedGameWindow, APausedGameHandedToAUserInTheSetUpTakesHisCallsAtOnce) {
         if (c.started) {
             f.w.PauseCommand->click();  // "Start"
             ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber >= 4 && !f.game.presenting(); }));
-            f.w.PauseCommand->click();  // "Pause"
-            ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+            if (c.pausedByUser) {
+                f.w.PauseCommand->click();  // "Pause"
+                ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+            }
         }
-        ASSERT_EQ(f.w.PauseCommand->text(), c.started ? "Continue" : "Start");
+        ASSERT_EQ(f.w.PauseCommand->text(), !c.started ? "Start" : c.pausedByUser ? "Continue" : "Pause");
         const int decisions = f.g().control.DecisionsRun;
         // What the set-up window's "Ok" leaves, then its window's closing steps.
         f.g().Sides.SideControl[1] = c.visitor;
