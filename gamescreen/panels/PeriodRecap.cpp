@@ -28,11 +28,13 @@ PeriodRecapView PeriodRecapOf(const engine::Game& g, const core::League& league,
     PeriodRecapView v;
     const ScoreboardLook look = BuildScoreboardLook(g, league, setup);
     v.heads = {"SHOTS", "SCORING CHANCES", "BLOCKED SHOTS", "POWER PLAYS", ""};
-    // The clock has already moved on to the next period, unless the game is over.
-    int p = g.flow.GameOver ? g.clock.CurrentPeriod : g.clock.CurrentPeriod - 1;
+    // The clock has already moved on to the next period, unless the game is over or a shootout
+    // begins (the clock then puts the period back to the one just played).
+    const bool shootout = g.flow.PlaySituation == engine::Word::Shootout;
+    int p = g.flow.GameOver || shootout ? g.clock.CurrentPeriod : g.clock.CurrentPeriod - 1;
     if (p == 0) p = 1;
     v.title = (p >= 1 && p <= 9 ? std::string(kOrdinals[at(p)]) : std::string()) + " Period Stats";
-    if (g.flow.PlaySituation == engine::Word::Shootout) v.title = "Overtime Stats";
+    if (shootout) v.title = "Overtime Stats";
     p = std::clamp(p, 1, kLastPeriod);
     v.period = p;
     for (int side = 1; side <= 2; ++side) {

@@ -288,7 +288,7 @@ TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {
     };
     const Case titles[] = {
         {3, true, Word::FaceoffCenter1, "3rd Period Stats"},  // a game over in regulation
-        {5, false, Word::FaceoffCenter1, "4th Period Stats"},  {5, false, Word::Shootout, "Overtime Stats"},
+        {5, false, Word::FaceoffCenter1, "4th Period Stats"},  {4, false, Word::Shootout, "Overtime Stats"},
         {1, false, Word::FaceoffCenter1, "1st Period Stats"},   // 0 reads as the first
         {10, false, Word::FaceoffCenter1, "9th Period Stats"},  // a playoff game's sixth overtime
         {11, false, Word::FaceoffCenter1, " Period Stats"},
@@ -299,8 +299,18 @@ TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {
         g.flow.PlaySituation = c.situation;
         EXPECT_EQ(gamescreen::PeriodRecapOf(g, s.league, nullptr).title, c.title);
     }
-    // The statistics of a long game's late periods, up to the last one the tables keep.
+    // A shootout after the overtime: the clock has put the period back to the overtime's, whose
+    // figures the recap shows.
     g.flow.GameOver = false;
+    g.flow.PlaySituation = Word::Shootout;
+    g.clock.CurrentPeriod = 4;
+    g.marks.ShotsByPeriod[1][3] = 12;
+    g.marks.ShotsByPeriod[1][4] = 3;
+    const auto overtime = gamescreen::PeriodRecapOf(g, s.league, nullptr);
+    EXPECT_EQ(overtime.period, 4);
+    EXPECT_EQ(overtime.stats[0], "3");
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    // The statistics of a long game's late periods, up to the last one the tables keep.
     g.marks.ShotsByPeriod[1][10] = 6;
     g.marks.ShotsByPeriod[1][20] = 9;
     g.clock.CurrentPeriod = 11;
