@@ -386,9 +386,17 @@ void NetClientScreen::summarize(const PresentStep& step) {
     if (speech.flags == SpeakFlags::PurgeFirst) waitUntil([this] { return !media_->Speaking(); });
 }
 
+void NetClientScreen::silenceCrowdAtTheEnd() {
+    // The game is over here, its window still up: the crowd falls silent and its timer stops, as
+    // one machine's first tick after the end does.
+    if (ambience_) ambience_->stop();
+    if (media_ != nullptr) media_->ScreenClosed();
+}
+
 void NetClientScreen::gameFinished() {
     engine::Game& g = client_.game();
     updateWaits_ = false;
+    silenceCrowdAtTheEnd();
     if (window_) {
         window_->RefreshGameScreen(g);
         window_->ShowTurn(g, false);
@@ -403,6 +411,7 @@ void NetClientScreen::boxScoreAtEnd() {
     }
     engine::Game& g = client_.game();
     updateWaits_ = false;
+    silenceCrowdAtTheEnd();
     if (window_) {
         window_->RefreshGameScreen(g);
         window_->ShowTurn(g, false);

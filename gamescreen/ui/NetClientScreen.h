@@ -130,6 +130,7 @@ private:
     void summarize(const PresentStep& step);
     void pause(int ms);
     void waitUntil(const std::function<bool()>& done);
+    void silenceCrowdAtTheEnd();
     void gameFinished();
     void boxScoreAtEnd();
     void boxScoreNow();

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "core/records/SoundsRecord.h"
+#include "gamescreen/network/NetFrames.h"
+#include "gamescreen/network/NetGameState.h"
+#include "gamescreen/network/NetPayloads.h"
 #include "gamescreen/panels/LineupPanel.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -423,7 +426,7 @@ TEST(NetGameScreens, TheClientsOptionSwitchesTurnItsRinkAndSilenceItsSounds) {
 // The client's window keeps its crowd as one machine's does: it starts as the window comes up
 // at a decision, its loop is picked up again at the 20-second tick, "Sound Effects" turned off
 // silences it with the timer left running and turned on starts it and its timer, and the
-// set-up's OK starts it afresh or, with the sounds off, stops the timer.
+// set-up's OK starts it afresh or, with the sounds off, stops the timer; the game's end silences it.
 TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
     NetWindows t(2027);
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -475,6 +478,16 @@ TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
     EXPECT_EQ(setUps, 2);
     EXPECT_TRUE(crowd->running());
     EXPECT_TRUE(sounds.stadium.playing) << "the set-up's OK starts the crowd afresh";
+    // The game's end silences the crowd and stops its timer, the window still up.
+    t.hg().flow.GameOver = true;
+    t.link.host.Send(gamescreen::EncodeFrame(gamescreen::NetKind::Update,
+                                             gamescreen::EncodeUpdate(gamescreen::FillUpdate(t.hg()))));
+    t.link.Flush();
+    ASSERT_EQ(t.client->gamesEnded, 1);
+    EXPECT_TRUE(cw.isVisible());
+    EXPECT_FALSE(crowd->running());
+    EXPECT_FALSE(sounds.stadium.playing);
+    EXPECT_FALSE(sounds.ambient0.playing);
 }
 
 // The client's rink blinks "Fatigue Alert!" while a player on the ice of the side whose lines are
