@@ -19,16 +19,17 @@ namespace shell {
 
 void KeepGameWindowTips(core::Session& session, gamescreen::ui::GameWindow& window) {
     core::SetupRecord& setup = session.program.Settings.SetupData;
-    // The spotlight tip is told once ever: the preferences keep that it was.
-    window.cardTipSeen = [&session] {
+    // The spotlight tip is told once ever: the preferences keep that it was. Preferences that
+    // cannot be written are told, and the game goes on.
+    window.cardTipSeen = [&session, &window] {
         session.program.Settings.SetupData.CardTipShown = 99;
-        SaveSessionSetup(session);
+        SaveGamePreferences(session, &window);
     };
     window.cardNameTipEdition = &setup.InfoPanelValue;
     window.cardCloseTipShown = &setup.CardCloseTipShown;
     window.cardsTipShown = &setup.CardsTipShown;
     window.editionYear = session.program.Settings.EditionYear;
-    window.saveSetup = [&session] { SaveSessionSetup(session); };
+    window.saveSetup = [&session, &window] { SaveGamePreferences(session, &window); };
 }
 
 void SaveGamePreferences(core::Session& session, QWidget* parent) {

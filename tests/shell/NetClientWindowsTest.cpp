@@ -13,10 +13,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/settings/Setup.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
@@ -289,6 +291,27 @@ TEST(NetClientWindows, TheClientsCardsTipsAreToldOnceAndKept) {
     EXPECT_EQ(f.dialogs.shown[0].title.toStdString(), "Did you know?");
     EXPECT_EQ(setup.CardsTipShown, 99);
     EXPECT_FALSE(std::filesystem::is_empty(f.program.path())) << "the preferences were saved";
+}
+
+// Preferences that cannot be written (a folder stands where their file goes) are told in a box;
+// the press goes on to the cards, and the game with it.
+TEST(NetClientWindows, TheCardsTipsPreferencesThatCannotBeWrittenAreTold) {
+    ClientWindows f;
+    GameWindow& w = f.window();
+    playOn(f.t, 0);
+    f.session.program.Settings.SetupData.CardsTipShown = 0;
+    std::filesystem::create_directories(f.program.path() / core::SetupFileName(2025));
+    auto* cards = w.findChild<QPushButton*>("CardsCommand");
+    ASSERT_NE(cards, nullptr);
+    cards->click();
+    std::vector<std::string> told;
+    for (const auto& shown : f.dialogs.shown) told.push_back(shown.text.toStdString());
+    // Each tip's save tells that it failed, then the tip is told.
+    const std::string failed =
+        "\"" + (f.program.path() / core::SetupFileName(2025)).string() + "\": is not a regular file";
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        failed, "You can view player cards by left clicking the ice image.", failed,
+                        "You can view the full player card by clicking a player name."}));
 }
 
 }  // namespace
