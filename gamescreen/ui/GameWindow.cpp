@@ -315,7 +315,9 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     in.extras.PlayBeingShown = BoardHeld();
     paintPlayCallTeamImages(m->playCall.side);
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
-    PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
+    // While a play is being shown the decision's lines wait, as its prompt does, for its end.
+    defendedByShown_ = m->playPotentialShown && !PlayPotentialLabel->text().isEmpty();
+    PlayPotentialLabel->setVisible(defendedByShown_ && !BoardHeld());
     paintShootout(game);
     paintBoxTab(m->gameOver);
     paintAnalysis();
@@ -327,8 +329,8 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
     if (potential.colours)
         restyle(LinePotentialLabel, colourStyle(potential.colours->fore, potential.colours->back));
-    LinePotentialLabel->setVisible(m->playPotentialShown &&
-                                   game.flow.PlaySituation != engine::Word::Shootout);
+    linePotentialShown_ = m->playPotentialShown && game.flow.PlaySituation != engine::Word::Shootout;
+    LinePotentialLabel->setVisible(linePotentialShown_ && !BoardHeld());
     paintTeamStatPanels(game);
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);

@@ -551,6 +551,10 @@ private:
     // nothing when it keeps the line as it was.
     std::optional<PlayCallPrompt> heldPrompt_;
     bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
+    // Whether the last redraw's decision shows its "Defended by" line and its line's potential;
+    // while a play is being shown they wait for its end.
+    bool defendedByShown_ = false;
+    bool linePotentialShown_ = false;
     void paintPlayCallPrompt(std::optional<PlayCallPrompt> prompt);
     void paintBoardBeforeContinueBox(const engine::Game& game);
     void paintContinueBoxPrompt(const engine::Game& game);

@@ -501,6 +501,8 @@ bool GameWindow::promptWaits(const engine::Game& game) const {
 void GameWindow::ShowDecisionPrompt() {
     if (BoardHeld()) return;
     paintPlayCallPrompt(heldPrompt_);
+    PlayPotentialLabel->setVisible(defendedByShown_);
+    LinePotentialLabel->setVisible(linePotentialShown_);
     if (heldLineChanges_) paintContinueBoxLineChanges(*heldLineChanges_);
     // The header over the play-by-play catches up with the board's clock.
     ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");

@@ -139,6 +139,7 @@ void GameWindow::ShowPlayStart(const PlayPresentation& play) {
     if (cards_ != nullptr && cards_->lineupPanel() != nullptr) cards_->lineupPanel()->hide();
     SetControlShapeRed();
     PlayPotentialLabel->hide();
+    LinePotentialLabel->hide();
     QFont font = PlayCallLabel->font();
     font.setFamily(QStringLiteral("Arial"));
     PlayCallLabel->setFont(font);

@@ -387,7 +387,8 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
 // "CPU" and watched: the redraw that sets up the next decision comes before the play's lines,
 // so while the play is held the line keeps what it showed before the play, and once the play
 // has begun the play-by-play banner; at the play's end it shows the next decision's own
-// prompt (a computer side's open-play decision has none and leaves the banner).
+// prompt (a computer side's open-play decision has none and leaves the banner). The decision's
+// potential line waits with it.
 TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
     struct Case {
         const char* what;
@@ -424,6 +425,8 @@ TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
                     linesBegun = linesBegun || now == banner;
                     if (linesBegun) {
                         ASSERT_EQ(now.toStdString(), banner.toStdString()) << "during play " << plays;
+                        // The next decision's potential waits with its prompt.
+                        ASSERT_TRUE(f.w.LinePotentialLabel->isHidden()) << "during play " << plays;
                     }
                     wasHeld = true;
                     continue;
@@ -434,6 +437,10 @@ TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
                     const std::optional<gamescreen::ColouredText>& prompt = f.w.shownModel().playCallPrompt;
                     const QString next = prompt ? platform::qt::fromRecordText(prompt->text) : banner;
                     ASSERT_EQ(now.toStdString(), next.toStdString()) << "after play " << plays;
+                    ASSERT_EQ(!f.w.LinePotentialLabel->isHidden(),
+                              f.w.shownModel().playPotentialShown &&
+                                  f.g().flow.PlaySituation != engine::Word::Shootout)
+                        << "after play " << plays;
                     if (next != banner && next != rest) ++changed;
                     if (next.startsWith(QStringLiteral("Faceoff - "))) ++faceoffs;
                 }
