@@ -132,7 +132,7 @@ struct ParticipantState {
     std::array<std::string, 6> PlayCallTexts;  // each row's text without its number
     std::array<std::string, 6> PlayCallLines;  // the rows as the list shows them
     int PlayCallLineCount = 0;
-    int PlayCallListEnabled = 0;
+    int PlayCallListEnabled = 1;       // the list is on until a change of lines in the zone locks it
     int PlayCallListSelected = -1;     // line selected in the list, -1 none
     Word ShownPlayCall = Word::Empty;  // the strategy before the neutral-zone renaming
     // The group orders of the last few spot lists: each entry is right for its lists whenever

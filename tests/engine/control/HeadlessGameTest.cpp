@@ -11,6 +11,8 @@
 #include <string>
 
 #include "core/teamload/SideRatings.h"
+#include "engine/clock/PlayBox.h"
+#include "engine/control/Decisions.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/OnIce.h"
 #include "platform/Text.h"
@@ -292,6 +294,31 @@ TEST(HeadlessGame, StopsAtAHumanDecision) {
     EXPECT_EQ(game.game->flow.PuckSide, 2);
     EXPECT_FALSE(game.game->flow.GameOver);
     EXPECT_FALSE(game.game->control.FastModeHeld);  // the screen shows the plays from here
+}
+
+// A zoom hands the user's decisions to the computer, the offensive zone's among them: with the
+// play-call list as the game starts it (no zone decision shown yet), the computer picks a
+// shooter or a pass there as for its own side, and retreats only now and then.
+TEST(HeadlessGame, AZoomedUsersZoneDecisionsAreTheComputersOwn) {
+    pelvane::test::SampleGame game(sampleLeague(), 5);
+    const auto [visitor, home] = pairing(4);
+    game.start(visitor, home);
+    engine::Game& g = *game.game;
+    g.Sides.SideControl = {"", "H", "C"};
+    g.modes.ZoomTarget = engine::Word::ZoomEnd1;
+    int zone = 0, retreats = 0;
+    for (int n = 0; n < 5000; ++n) {
+        const engine::PlayBoxOutcome outcome = engine::PreparePlayBox(game.ctx);
+        if (outcome != engine::PlayBoxOutcome::Computer) break;
+        const bool usersZone = g.flow.PlaySituation == engine::Word::OffenseZone && g.flow.PuckSide == 1 &&
+                               !g.flow.LineChangeMade;
+        engine::ComputerCoachStep(game.ctx);
+        if (!usersZone) continue;
+        ++zone;
+        retreats += g.flow.PlayCall == engine::Word::Retreat ? 1 : 0;
+    }
+    ASSERT_GT(zone, 5);
+    EXPECT_LT(retreats * 2, zone) << retreats << " of " << zone;
 }
 
 // A game the coach cannot move on is given up as stalled, not played forever.
