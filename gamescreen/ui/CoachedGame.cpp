@@ -507,16 +507,20 @@ void CoachedGame::afterCommand() {
 }
 
 engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
-    // A decision already running, or the loop about to run one, owns the game.
-    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
-    // A league without timeouts says so at any moment, also while the other machine decides.
+    // A timeout press is told why not at any moment, also while the other machine decides: a
+    // league without timeouts, then a moment that is no faceoff.
     const bool timeout = command->id == engine::CommandId::Timeout;
-    if (timeout && ctx_.rules().TimeoutsAllowed == 0 && !ctx_.game.flow.GameOver) {
-        TellTimeoutRefused(&window_, engine::CommandResult::RulesForbid);
-        return engine::CommandResult::RulesForbid;
+    if (timeout) {
+        const engine::CommandResult refused = TimeoutRefusedAtAnyMoment(ctx_);
+        if (refused != engine::CommandResult::Done) {
+            TellTimeoutRefused(&window_, refused);
+            return refused;
+        }
     }
+    // A decision already running, or the loop about to run one, owns the game.
+    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     // With manual entry the attempt's result is entered on the shootout's own list first.
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())

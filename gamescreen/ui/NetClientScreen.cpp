@@ -504,12 +504,16 @@ engine::CommandResult NetClientScreen::key(char typed) {
 
 engine::CommandResult NetClientScreen::send(const engine::Command& command, engine::CommandSource source) {
     engine::Game& g = client_.game();
-    // "Timeout" is told why not as on one machine: the league's rules at any moment, then "Not
-    // Available!" under the pause button; while the host's side decides it stays silent.
+    // "Timeout" is told why not as on one machine: the league's rules and a moment that is no
+    // faceoff at any moment, then "Not Available!" under the pause button; at a faceoff the host's
+    // side decides, it stays silent.
     const bool timeout = command.id == engine::CommandId::Timeout;
-    if (timeout && client_.context().rules().TimeoutsAllowed == 0 && !g.flow.GameOver) {
-        TellTimeoutRefused(window_.get(), engine::CommandResult::RulesForbid);
-        return engine::CommandResult::RulesForbid;
+    if (timeout) {
+        const engine::CommandResult refused = TimeoutRefusedAtAnyMoment(client_.context());
+        if (refused != engine::CommandResult::Done) {
+            TellTimeoutRefused(window_.get(), refused);
+            return refused;
+        }
     }
     if (sent_) return engine::CommandResult::NotYourTurn;
     const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});

@@ -10,6 +10,7 @@
 #include "engine/control/ControlState.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/ui/CoachedGameFixture.h"
 
 namespace coach_tactics_test {
@@ -63,6 +64,30 @@ TEST(CoachedGame, AShorthandedForecheckMovedTooFarSnapsBackToTwo) {
     f.w.ForecheckScroll->setValue(2);
     EXPECT_EQ(g.tactics.SidePkForecheck[2], 2);
     EXPECT_EQ(f.w.ForecheckLabel->text().toStdString(), "Forecheck: 1");
+}
+
+// A timeout pressed away from a faceoff is told "Not Available!", also while the other machine of
+// a network game decides.
+TEST(CoachedGame, ATimeoutAwayFromAFaceoffIsNotAvailableWhoeverDecides) {
+    Coached f(17);
+    engine::Game& g = *f.s.game;
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    for (int n = 0; n < 200; ++n) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        if (!engine::IsFaceoff(g.flow.PlaySituation)) break;
+        f.w.CPUCommand->click();
+    }
+    ASSERT_FALSE(engine::IsFaceoff(g.flow.PlaySituation));
+    for (const int local : {0, 1}) {  // this machine's turn; the other machine's
+        SCOPED_TRACE(local);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        g.start.NetLocalSide = local;
+        EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+                  CommandResult::NotAvailable);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "Not Available!");
+    }
+    g.start.NetLocalSide = 0;
 }
 
 }  // namespace coach_tactics_test
