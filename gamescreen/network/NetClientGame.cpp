@@ -233,13 +233,13 @@ void NetClientGame::SendPlayCall(engine::Word word) {
     session_.Send(NetKind::PlayCall, EncodePlayCall(FillPlayCall(*game_, cs, word)));
 }
 
-void NetClientGame::SendPlayCall(const std::string& word) {
+void NetClientGame::SendPlayCall(const NetCall& call) {
     const int cs = session_.NetClientSide;
     if (cs != 1 && cs != 2) return;
     engine::Game& g = *game_;
     if (g.flow.GameOver) return;
     PlayCallPayload p = FillPlayCall(g, cs, engine::Word::Empty);
-    p.PlayCallWord = word;
+    p.Call = call;
     session_.Send(NetKind::PlayCall, EncodePlayCall(p));
 }
 

@@ -30,7 +30,8 @@ public:
 
     // The user's decision: the call word and the client's settings go to the host.
     void SendPlayCall(engine::Word word);
-    void SendPlayCall(const std::string& word);
+    // A call that names a host routine ("CPU"), or any call as the message carries it.
+    void SendPlayCall(const NetCall& call);
     // The press that sends the host's waiting computer shooter on; false when none waits.
     bool ContinueShootout();
     // The client's game plan changed (roster Exit, strategy Save).

@@ -157,7 +157,7 @@ PlayCallPayload FillPlayCall(const Game& g, int cs, Word word) {
     // A pick of a teammate names the host's routine for it and carries the entry picked; any other
     // call carries the option of the button or key that made it.
     const bool pick = word == Word::PlayTo;
-    p.PlayCallWord = pick ? kNetPlayCallListCall : wordText(word);
+    p.Call = pick ? kNetTeammatePickCall : NetWordCall(word);
     p.PlayCall = wordText(g.flow.PlayCall);
     p.ActingSlot = g.ice.ActingSlot;
     p.PlayCallListChoice = pick ? g.control.PlayCallListChoice : g.control.PlayCallOption;
@@ -201,7 +201,7 @@ void ApplyPlayCall(Game& g, int cs, const PlayCallPayload& p) {
                                      : g.Sides.SlotNames[cs][p.ActingSlot];
     g.ice.ActingSlot = p.ActingSlot;
     g.control.PlayCallOption = p.PlayCallListChoice;
-    if (p.PlayCallWord == kNetPlayCallListCall) g.control.PlayCallListChoice = p.PlayCallListChoice;
+    if (p.Call == kNetTeammatePickCall) g.control.PlayCallListChoice = p.PlayCallListChoice;
     g.ice.ExtraAttacker[cs] = p.ExtraAttacker;
     g.tactics.SideDefensiveDepth[cs] = p.SideTactics[0];
     g.tactics.SidePkDefensiveDepth[cs] = p.SideTactics[1];

@@ -18,10 +18,6 @@ struct NetSides {
 GameDataPayload FillGameData(const engine::Game& g, const NetSides& sides, int seasonYear = 0);
 void ApplyGameData(engine::Game& g, const GameDataPayload& p);
 
-// The call word of a teammate picked in the offensive zone: the host's routine that carries the
-// pick out, run there with the entry the client's user picked.
-inline constexpr const char* kNetPlayCallListCall = "PlayCallListDoubleClickCalled";
-
 PlayCallPayload FillPlayCall(const engine::Game& g, int clientSide, engine::Word word);
 // The client's settings for its side, applied on the host before the call runs.
 void ApplyPlayCall(engine::Game& g, int clientSide, const PlayCallPayload& p);

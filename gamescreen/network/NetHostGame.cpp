@@ -257,7 +257,7 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     // The computer's shooter waits for the client's user: his press sends the attempt on.
     const engine::Word waiting = g.flow.PlaySituation;
     if (g.control.ShootoutContinueShown && callAnswered_ && engine::play::OtherSide(g.flow.PuckSide) == cs &&
-        call->PlayCallWord == engine::Text(waiting) &&
+        call->Call == NetWordCall(waiting) &&
         (waiting == engine::Word::Shootout || waiting == engine::Word::PenaltyShot)) {
         const auto press = [this, &ctx] {
             ++callsRun;
@@ -290,7 +290,7 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     // The lineup is checked on a scratch copy of the game: the check itself sets the strength and
     // empties the places it leaves vacant, which the host's game must not see before the call runs.
     // "CPU" hands the decision, lineup included, to the host's computer coach, which repairs it.
-    if (call->PlayCallWord != "CPU" && CallLineupProblem(ctx, cs, *call) != engine::LineupProblem::None) {
+    if (call->Call != kNetCpuCall && CallLineupProblem(ctx, cs, *call) != engine::LineupProblem::None) {
         error = "the client's lineup is not valid";
         return refused();
     }
@@ -307,19 +307,17 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
 void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
     Game& g = ctx.game;
     takeCall(ctx, cs, call);
-    const std::string& w = call.PlayCallWord;
     ++callsRun;
     callAnswered_ = false;
-    // "CPU" and the teammate's pick name the host's routine; every other call is a game word, read
-    // once from the message's text.
-    if (w == "CPU") {
+    // "CPU" and the teammate's pick name the host's routine; every other call is a game word.
+    if (call.Call == kNetCpuCall) {
         // The host's own "CPU" command: the coach's step for the human side.
         lastCallRun = "CPUcommandCalled";
         engine::CPUcommandCalled(ctx);
         return;
     }
-    if (w == kNetPlayCallListCall) {
-        lastCallRun = kNetPlayCallListCall;
+    if (call.Call == kNetTeammatePickCall) {
+        lastCallRun = "PlayCallListDoubleClickCalled";
         // A pick of a teammate ends a won draw's set play, as the pick on one machine does.
         g.marks.FaceoffDrawShot = false;
         g.participants.QuickPlayOffDraw = 0;
@@ -327,7 +325,7 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
         return;
     }
     using engine::Word;
-    switch (engine::WordFromText(w).value_or(Word::Empty)) {
+    switch (call.Call.word) {
         case Word::Continue:
             lastCallRun = "ContinueRoutine";
             engine::ContinueRoutine(ctx);

@@ -116,7 +116,7 @@ std::optional<GameDataPayload> DecodeGameData(const platform::Bytes& slot, std::
 
 platform::Bytes EncodePlayCall(const PlayCallPayload& p) {
     netfields::Writer w(netfields::kPlayCallSlot);
-    w.text(0, 30, p.PlayCallWord);
+    w.text(0, 30, NetCallText(p.Call));
     w.text(30, 30, p.PlayCall);
     w.byte(60, p.ActingSlot);
     w.byte(61, p.PlayCallListChoice);
@@ -146,13 +146,38 @@ platform::Bytes EncodePlayCall(const PlayCallPayload& p) {
     return w.bytes;
 }
 
+namespace {
+
+constexpr std::string_view kCpuCallText = "CPU";
+constexpr std::string_view kTeammatePickCallText = "PlayCallListDoubleClickCalled";
+
+}  // namespace
+
+NetCall NetCallOf(std::string_view text) {
+    if (text == kCpuCallText) return kNetCpuCall;
+    if (text == kTeammatePickCallText) return kNetTeammatePickCall;
+    return NetWordCall(engine::WordFromText(text).value_or(engine::Word::Empty));
+}
+
+std::string NetCallText(const NetCall& call) {
+    switch (call.kind) {
+        case NetCall::Kind::Cpu:
+            return std::string(kCpuCallText);
+        case NetCall::Kind::TeammatePick:
+            return std::string(kTeammatePickCallText);
+        case NetCall::Kind::Word:
+            break;
+    }
+    return std::string(engine::Text(call.word));
+}
+
 std::optional<PlayCallPayload> DecodePlayCall(const platform::Bytes& slot, std::string& error) {
     if (!netfields::sizeOk(slot, 360, "PLAYCALL", error)) return std::nullopt;
     const netfields::Reader r{slot};
     PlayCallPayload p;
-    p.PlayCallWord = r.raw(0, 30);
-    while (!p.PlayCallWord.empty() && (p.PlayCallWord.back() == ' ' || p.PlayCallWord.back() == 0))
-        p.PlayCallWord.pop_back();
+    std::string word = r.raw(0, 30);
+    while (!word.empty() && (word.back() == ' ' || word.back() == 0)) word.pop_back();
+    p.Call = NetCallOf(word);
     p.PlayCall = r.text(30, 30);
     p.ActingSlot = r.byte(60);
     p.PlayCallListChoice = r.byte(61);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/teamload/GameSides.h"
+#include "engine/game/GameWords.h"
 #include "platform/Bytes.h"
 
 namespace gamescreen {
@@ -64,9 +65,24 @@ struct GameDataPayload {
 std::optional<platform::Bytes> EncodeGameData(const GameDataPayload& p, std::string& error);
 std::optional<GameDataPayload> DecodeGameData(const platform::Bytes& slot, std::string& error);
 
+// A client's call as the host reads it: a game word, the host's own "CPU" command, or the pick of
+// a teammate from the play-call list (the host's routine of that name). On the wire it is the
+// call's text, read once as the message arrives.
+struct NetCall {
+    enum class Kind : std::uint8_t { Word, Cpu, TeammatePick };
+    Kind kind = Kind::Word;
+    engine::Word word = engine::Word::Empty;  // of a Word call; Empty for a text that is no game word
+    friend bool operator==(const NetCall&, const NetCall&) = default;
+};
+inline constexpr NetCall kNetCpuCall{NetCall::Kind::Cpu};
+inline constexpr NetCall kNetTeammatePickCall{NetCall::Kind::TeammatePick};
+constexpr NetCall NetWordCall(engine::Word w) { return {NetCall::Kind::Word, w}; }
+NetCall NetCallOf(std::string_view text);
+std::string NetCallText(const NetCall& call);
+
 // A decision of the client's user with its side's settings (PLAYCALL, 5000-byte slot, image 360).
 struct PlayCallPayload {
-    std::string PlayCallWord;
+    NetCall Call;
     std::string PlayCall;
     int ActingSlot = 0;
     int PlayCallListChoice = 0;

@@ -526,7 +526,7 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
     }
     if (command.id == engine::CommandId::Cpu || command.id == engine::CommandId::ContinueOffenseZone) {
         // The host's computer coach decides this one for the client's side.
-        client_.SendPlayCall("CPU");
+        client_.SendPlayCall(kNetCpuCall);
     } else {
         // "Continue" of the continue box ends the goal song's count at the press, as on one
         // machine, and the anthem player once the lines pass their check.

@@ -93,7 +93,7 @@ TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
             engine::SetManpower(t.client->context());
             ASSERT_EQ(t.cg().ice.BoxCount, t.hg().ice.BoxCount) << "decision " << decisions;
             ASSERT_EQ(t.cg().ice.SkatersOnIce, t.hg().ice.SkatersOnIce) << "decision " << decisions;
-            t.client->SendPlayCall("CPU");
+            t.client->SendPlayCall(kNetCpuCall);
         } else {
             ASSERT_EQ(o, engine::PlayBoxOutcome::Computer) << t.hg().units.StallMessage;
             engine::ComputerCoachStep(*t.ctx);
@@ -124,7 +124,7 @@ TEST(NetWholeGame, TheClientsPressSendsTheHostsWaitingShooterOn) {
             ++presses;
         } else {
             ASSERT_FALSE(t.cg().control.ShootoutContinueShown);
-            t.client->SendPlayCall("CPU");
+            t.client->SendPlayCall(kNetCpuCall);
         }
         t.link.Flush();
     }

@@ -170,7 +170,7 @@ TEST(NetPlayCallRun, AClientsPickOfATeammateRunsThatPickOnTheHost) {
             }
             if (picked) break;
         }
-        t.client->SendPlayCall("CPU");
+        t.client->SendPlayCall(kNetCpuCall);
         t.link.Flush();
     }
     EXPECT_TRUE(picked) << "the client never set up in the offensive zone";
@@ -183,7 +183,7 @@ TEST(NetPlayCallRun, AnInvalidLineupOrABadSlotIsRefusedAndChangesNothing) {
     const auto ice = t.hg().ice.OnIceSlots;
     const auto tactics = t.hg().tactics.SideForecheck;
     PlayCallPayload empty = FillPlayCall(t.cg(), 1, engine::Word::Empty);
-    empty.PlayCallWord = "SHOOT";
+    empty.Call = NetCallOf("SHOOT");
     empty.OnIceSlots = {};  // nobody on the ice
     empty.SideTactics[4] = 3;
     platform::Bytes badSlot = EncodePlayCall(empty);
@@ -225,7 +225,7 @@ TEST(NetPlayCallRun, ACallOutsideTheClientsOwnDecisionPointIsRefused) {
     const int seconds = t.hg().clock.PeriodSecondsLeft;
     for (const char* word : {"SHOOT", "CPU", "TIME"}) {
         PlayCallPayload call = FillPlayCall(t.cg(), 1, engine::Word::Empty);
-        call.PlayCallWord = word;
+        call.Call = NetCallOf(word);
         t.link.client.Send(EncodeFrame(NetKind::PlayCall, EncodePlayCall(call)));
         t.link.Flush();
     }
@@ -242,7 +242,7 @@ TEST(NetPlayCallRun, ACallOutsideTheClientsOwnDecisionPointIsRefused) {
     u.start(2);
     ASSERT_TRUE(u.untilClientDecides());
     PlayCallPayload call = FillPlayCall(u.cg(), 2, engine::Word::Empty);
-    call.PlayCallWord = "CPU";
+    call.Call = NetCallOf("CPU");
     for (int n = 0; n < 2; ++n) u.link.client.Send(EncodeFrame(NetKind::PlayCall, EncodePlayCall(call)));
     u.link.Flush();
     EXPECT_EQ(u.net.callsRun, 1);
@@ -596,7 +596,7 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
         t.link.Flush();
         if (o == engine::PlayBoxOutcome::GameOver) break;
         if (o == engine::PlayBoxOutcome::Human) {
-            t.client->SendPlayCall("CPU");  // the client's user lets the computer call every play
+            t.client->SendPlayCall(kNetCpuCall);  // the client's user lets the computer call every play
             ++calls;
         } else {
             ASSERT_EQ(o, engine::PlayBoxOutcome::Computer) << t.hg().units.StallMessage;

@@ -107,7 +107,7 @@ TEST(NetGameData, ReceivedValuesOutOfRangeRefuseTheWholeMessage) {
 
 TEST(NetPlayCall, GoldenBytesAndCutTexts) {
     PlayCallPayload p;
-    p.PlayCallWord = "SHOOT";
+    p.Call = NetWordCall(engine::Word::Shoot);
     p.PlayCall = std::string(35, 'P');  // longer than its 30 characters
     p.ActingSlot = 9;
     p.PlayCallListChoice = 2;
@@ -151,7 +151,7 @@ TEST(NetPlayCall, GoldenBytesAndCutTexts) {
     std::string error;
     const auto back = DecodePlayCall(b, error);
     ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->PlayCallWord, "SHOOT");
+    EXPECT_EQ(back->Call, NetWordCall(engine::Word::Shoot));
     EXPECT_EQ(back->LineChangeMarker, std::string(40, 'L'));
     EXPECT_EQ(back->LineForwards[30][3], 44);
     EXPECT_EQ(back->PlayCall, std::string(30, 'P'));
@@ -160,6 +160,34 @@ TEST(NetPlayCall, GoldenBytesAndCutTexts) {
         platform::Bytes bad = b;
         bad[off] = 51;
         EXPECT_FALSE(DecodePlayCall(bad, error)) << off;
+    }
+}
+
+// The call travels as its text in the message's first 30 characters and is read once as the
+// message arrives: the host's own "CPU", the teammate's pick, a game word, or a text that is none.
+TEST(NetPlayCall, TheCallIsReadOnceFromItsText) {
+    const struct {
+        const char* text;
+        NetCall call;
+    } cases[] = {{"CPU", kNetCpuCall},
+                 {"PlayCallListDoubleClickCalled", kNetTeammatePickCall},
+                 {"PENETRATE", NetWordCall(engine::Word::Penetrate)},
+                 {"TIME", NetWordCall(engine::Word::TimeoutCall)},
+                 {"NOTHING", NetWordCall(engine::Word::Empty)}};
+    std::string error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NetCallOf(c.text), c.call);
+        PlayCallPayload p;
+        p.Call = c.call;
+        const platform::Bytes b = EncodePlayCall(p);
+        const std::string sent(b.begin(), b.begin() + 30);
+        if (c.call.word != engine::Word::Empty || c.call.kind != NetCall::Kind::Word) {
+            EXPECT_EQ(sent.substr(0, std::string(c.text).size()), c.text);
+        }
+        const auto back = DecodePlayCall(b, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->Call, c.call);
     }
 }
 

@@ -142,7 +142,7 @@ TEST(NetGameWindow, ACallThatLeavesTheDecisionOpenBringsTheDecisionPointBack) {
     ASSERT_TRUE(t.screen->ourTurn());
     const int boxes = t.client->playBoxesTaken;
     // A word the host takes the settings of and runs nothing for: the decision stays open.
-    t.client->SendPlayCall("NOTHING");
+    t.client->SendPlayCall(NetCallOf("NOTHING"));
     t.link.Flush();
     t.game->runUntilHumanTurn();
     t.link.Flush();
@@ -179,7 +179,7 @@ TEST(NetGameWindow, TheClientsLineChoiceReachesTheHostWithItsNextCall) {
     const auto chosen = t.cg().ice.OnIceSlots[1];
     ASSERT_NE(chosen, before) << "the second line and pair go on, on the client's copy";
     EXPECT_EQ(t.hg().ice.OnIceSlots[1], before) << "nothing reaches the host before the call";
-    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.client->SendPlayCall(NetCallOf("NOTHING"));  // the settings go with the call, nothing runs
     t.link.Flush();
     for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
 }
@@ -241,7 +241,7 @@ TEST(NetGameWindow, TheClientsGridClicksReachTheHostWithItsNextCall) {
     EXPECT_TRUE(cell == ld || cell == "*" + ld) << cell << " for " << ld;
     EXPECT_EQ(t.hg().ice.OnIceSlots[1], before) << "nothing reaches the host before the call";
 
-    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.client->SendPlayCall(NetCallOf("NOTHING"));  // the settings go with the call, nothing runs
     t.link.Flush();
     for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
 
@@ -698,7 +698,7 @@ TEST(NetGameWindow, TheClientsRinkAndGoalieSubstitutionsReachTheHostWithItsNextC
     const std::string cell = platform::qt::toRecordText(cw.DefensemenGrid->item(0, 1)->text());
     EXPECT_TRUE(cell == ld || cell == "*" + ld) << cell << " for " << ld;
 
-    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.client->SendPlayCall(NetCallOf("NOTHING"));  // the settings go with the call, nothing runs
     t.link.Flush();
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     const auto& host = t.hg().ice;

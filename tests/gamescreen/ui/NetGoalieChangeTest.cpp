@@ -67,7 +67,7 @@ TEST(NetGoalieChange, TheClientsPullAndReturnLeaveTheHostsSideAsOneMachinesWindo
 
     cw.PullGoalieCommand->click();
     ASSERT_EQ(cg.ice.ExtraAttacker[1], 1);
-    t.client->SendPlayCall("NOTHING");
+    t.client->SendPlayCall(NetCallOf("NOTHING"));
     t.link.Flush();
     EXPECT_EQ(marksOf(t.hg(), 1), marksOf(cg, 1)) << "after the pull";
     EXPECT_EQ(t.hg().units.PulledGoalie[1], goalie);
@@ -88,7 +88,7 @@ TEST(NetGoalieChange, TheClientsPullAndReturnLeaveTheHostsSideAsOneMachinesWindo
     cw.PullGoalieCommand->click();
     ASSERT_EQ(cg.ice.OnIceSlots[1][6], goalie);
     ASSERT_EQ(cg.ice.ExtraAttackerOnIce[1], 0);
-    t.client->SendPlayCall("NOTHING");
+    t.client->SendPlayCall(NetCallOf("NOTHING"));
     t.link.Flush();
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     EXPECT_EQ(marksOf(t.hg(), 1), marksOf(cg, 1)) << "after the return";

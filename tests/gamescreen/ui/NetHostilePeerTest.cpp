@@ -174,7 +174,7 @@ TEST(NetHostilePeer, CallsAtTheHostsDecisionPlayNothingAndShowOneBox) {
     for (const int side : {clientSide, hostSide}) {
         for (const char* word : {"SHOOT", "CPU", "TIME"}) {
             PlayCallPayload call = FillPlayCall(clientGame.game(), side, engine::Word::Empty);
-            call.PlayCallWord = word;
+            call.Call = NetCallOf(word);
             client.Send(NetKind::PlayCall, EncodePlayCall(call));
         }
     }

@@ -122,7 +122,7 @@ TEST(NetLoopback, ClosingTheClientMidGameEndsTheHostsWaitWithAMessage) {
         const engine::PlayBoxOutcome o = engine::PreparePlayBox(ctx);
         if (o == engine::PlayBoxOutcome::Human) {
             const int calls = net.callsRun;
-            client.SendPlayCall("CPU");
+            client.SendPlayCall(kNetCpuCall);
             ASSERT_TRUE(t.until([&] { return net.callsRun > calls || net.gameLost(); }));
         } else if (o == engine::PlayBoxOutcome::Computer) {
             engine::ComputerCoachStep(ctx);
