@@ -23,6 +23,14 @@ CommandResult CheckCommand(const Game& g, const CommandCaller& caller) {
     return CommandResult::Done;
 }
 
+CommandResult TimeoutRefusedAtAnyMoment(const GameContext& ctx) {
+    const Game& g = ctx.game;
+    if (g.flow.GameOver) return CommandResult::Done;
+    if (ctx.rules().TimeoutsAllowed == 0) return CommandResult::RulesForbid;
+    if (!IsFaceoff(g.flow.PlaySituation)) return CommandResult::NotAvailable;
+    return CommandResult::Done;
+}
+
 bool CallEnabled(const Game& g, CommandId id) {
     const ControlState& c = g.control;
     switch (id) {

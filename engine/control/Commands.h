@@ -63,6 +63,11 @@ enum class CommandResult : std::uint8_t {
 // The guard alone: why the caller may not command now, or Done when it may.
 CommandResult CheckCommand(const Game& g, const CommandCaller& caller);
 
+// What a "Timeout" press is refused whatever the moment (busy or not, whoever's turn): RulesForbid
+// in a league without timeouts, NotAvailable outside a faceoff; Done otherwise and once the game
+// is over, when nothing is told.
+CommandResult TimeoutRefusedAtAnyMoment(const GameContext& ctx);
+
 // Whether the decision left the command's button on (the zone and shooter buttons it draws).
 bool CallEnabled(const Game& g, CommandId id);
 

@@ -513,7 +513,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     // league without timeouts, then a moment that is no faceoff.
     const bool timeout = command->id == engine::CommandId::Timeout;
     if (timeout) {
-        const engine::CommandResult refused = TimeoutRefusedAtAnyMoment(ctx_);
+        const engine::CommandResult refused = engine::TimeoutRefusedAtAnyMoment(ctx_);
         if (refused != engine::CommandResult::Done) {
             TellTimeoutRefused(&window_, refused);
             return refused;

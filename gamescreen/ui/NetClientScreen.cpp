@@ -509,7 +509,7 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
     // side decides, it stays silent.
     const bool timeout = command.id == engine::CommandId::Timeout;
     if (timeout) {
-        const engine::CommandResult refused = TimeoutRefusedAtAnyMoment(client_.context());
+        const engine::CommandResult refused = engine::TimeoutRefusedAtAnyMoment(client_.context());
         if (refused != engine::CommandResult::Done) {
             TellTimeoutRefused(window_.get(), refused);
             return refused;

@@ -1,17 +1,8 @@
 #include "gamescreen/ui/TimeoutPress.h"
 
-#include "engine/game/GameWords.h"
 #include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {
-
-engine::CommandResult TimeoutRefusedAtAnyMoment(const engine::GameContext& ctx) {
-    const engine::Game& g = ctx.game;
-    if (g.flow.GameOver) return engine::CommandResult::Done;
-    if (ctx.rules().TimeoutsAllowed == 0) return engine::CommandResult::RulesForbid;
-    if (!engine::IsFaceoff(g.flow.PlaySituation)) return engine::CommandResult::NotAvailable;
-    return engine::CommandResult::Done;
-}
 
 bool TellTimeoutRefused(QWidget* parent, engine::CommandResult result) {
     const char* text = nullptr;

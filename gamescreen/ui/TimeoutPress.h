@@ -4,18 +4,12 @@
 #include <QWidget>
 
 #include "engine/control/Commands.h"
-#include "engine/game/GameContext.h"
 
 namespace gamescreen::ui {
 
 // What a "Timeout" press that cannot be taken says (text and title alike).
 inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
 inline constexpr const char* kTimeoutNotAvailableText = "Not Available!";
-
-// What a "Timeout" press is refused whatever the moment (busy or not, whoever's turn): RulesForbid
-// in a league without timeouts, NotAvailable outside a faceoff; Done otherwise and once the game
-// is over, when nothing is told.
-engine::CommandResult TimeoutRefusedAtAnyMoment(const engine::GameContext& ctx);
 
 // Tells the user why the press went nowhere: rules that forbid timeouts, or "Not Available!"
 // outside a faceoff, under the pause button or with the side's timeout spent. True when it told
