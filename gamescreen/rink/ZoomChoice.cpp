@@ -49,4 +49,13 @@ bool ZoomItemValid(const engine::Game& g, int index) {
     return true;
 }
 
+bool ZoomItemPassed(const engine::Game& g, int index) {
+    if (index < 0 || index >= kZoomItems) return false;
+    const ZoomItem& item = kItems[static_cast<std::size_t>(index)];
+    const int period = g.clock.CurrentPeriod;
+    const int left = g.clock.PeriodSecondsLeft;
+    if (period != item.period) return period > item.period;
+    return item.minutes > 0 ? left < item.minutes * kSecondsPerMinute : left <= 0;
+}
+
 }  // namespace gamescreen

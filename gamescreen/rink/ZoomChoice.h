@@ -18,4 +18,8 @@ engine::Word ZoomItemTarget(int index);
 // current period still lies ahead. Before the game's first play every item is.
 bool ZoomItemValid(const engine::Game& g, int index);
 
+// Whether the clock stands at or past item `index`'s point: its period is over, or a timed
+// point of it has come. A machine that sees the clock only at its own decisions stops there.
+bool ZoomItemPassed(const engine::Game& g, int index);
+
 }  // namespace gamescreen

@@ -189,6 +189,7 @@ void NetClientScreen::playBoxArrived() {
     // The rink shows the markers where the host's window shows them, not where this one's dice would.
     window_->ShowRinkPlaces(g, {client_.MarkerX, client_.MarkerY});
     window_->RefreshGameScreen(g);
+    if (zoomDecides()) return;
     window_->ShowTurn(g, ourTurn());
 }
 
@@ -202,6 +203,7 @@ void NetClientScreen::playArrived() {
     // The decision point the play answered is over, whoever answered it: no call goes until the
     // host sends the next one (a key pressed while the play is shown would be refused there).
     sent_ = true;
+    zoomAnswered_.reset();
     // The play is drawn before the host hears that it has been shown.
     if (!window_) open();
     engine::Game& g = client_.game();
@@ -397,6 +399,7 @@ void NetClientScreen::gameFinished() {
     engine::Game& g = client_.game();
     updateWaits_ = false;
     silenceCrowdAtTheEnd();
+    zoomEnded();
     if (window_) {
         window_->RefreshGameScreen(g);
         window_->ShowTurn(g, false);
@@ -412,6 +415,7 @@ void NetClientScreen::boxScoreAtEnd() {
     engine::Game& g = client_.game();
     updateWaits_ = false;
     silenceCrowdAtTheEnd();
+    zoomEnded();
     if (window_) {
         window_->RefreshGameScreen(g);
         window_->ShowTurn(g, false);

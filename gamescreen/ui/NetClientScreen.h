@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     engine::CommandResult click(PlayCallPanelKind panel, int option);
     engine::CommandResult key(char typed);
     engine::CommandResult continueShootout();
+    // The "Zoom" menu's item 0..12 at this machine's decision: its side's calls are the host's
+    // computer's ("CPU" at each of its decisions) up to the chosen point, where the game waits
+    // at "Continue". The host's side is its own machine's to call meanwhile.
+    void zoom(int index);
+    bool zooming() const { return zoomItem_ >= 0; }
     // The line-change frame's clicks, on the client's own copy of the game: what they change goes
     // to the host with the next call, as the coach tab's line choice does. Null until the window
     // opens.
@@ -135,6 +141,19 @@ private:
     void boxScoreAtEnd();
     void boxScoreNow();
     void optionSwitched(int item);
+    // A decision of this side's while a zoom runs: the computer's call goes, or the chosen point
+    // has come and the game waits at "Continue". False when no zoom decides it.
+    bool zoomDecides();
+    // The computer's call of this side's decision, sent once per decision point.
+    bool zoomCall();
+    struct DecisionKey {
+        engine::Word situation;
+        int side, period, secondsLeft;
+        bool operator==(const DecisionKey&) const = default;
+    };
+    DecisionKey decisionKey() const;
+    void zoomContinued();
+    void zoomEnded();
     // The menus' and commands' windows (NetClientMenus.cpp).
     void attachMenus(GameWindow& w);
     void optionWindow(int item);
@@ -159,6 +178,8 @@ private:
     bool sent_ = false;  // a call went or a play came: no call goes until the next decision point
     // An update has come whose play is still to be shown: the board keeps what it showed.
     bool updateWaits_ = false;
+    int zoomItem_ = -1;                        // the "Zoom" item running, -1 when none
+    std::optional<DecisionKey> zoomAnswered_;  // the decision the zoom's last call answered
     core::Dice videoDice_;
     // Presents each received play on this window as the host's presenter does on its own.
     PlayPresenter presenter_;
