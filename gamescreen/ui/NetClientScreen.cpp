@@ -116,11 +116,16 @@ void NetClientScreen::open() {
         connect(w, &GameWindow::autoLinesClicked, this, [this](bool always, bool atFaceoffs) {
             coachSetting([&](GameCoach& coach) { return coach.SetAutoLines(always, atFaceoffs); });
         });
+        // A system or shadow chosen from its list starts the crowd again, as on one machine: the
+        // list took the focus, which stopped it.
         connect(w, &GameWindow::strategyMoved, this, [this](int slider, int value) {
-            coachSetting([&](GameCoach& coach) {
+            const engine::CommandResult r = coachSetting([&](GameCoach& coach) {
                 int stored = value;
                 return coach.SetStrategy(static_cast<StrategySlider>(slider), value, stored);
             });
+            if (r == engine::CommandResult::Done &&
+                static_cast<StrategySlider>(slider) == StrategySlider::OffenseSystem)
+                ambience_->resume();
         });
         // A shadow pairing is kept whoever decides now, and goes to the host with the next call.
         connect(w, &GameWindow::shadowChosen, this, [this](int pair, bool target, int slot) {
@@ -129,6 +134,7 @@ void NetClientScreen::open() {
             if (!window_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
             auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
             pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;
+            ambience_->resume();
         });
         connect(w, &GameWindow::shiftOnlyClicked, this,
                 [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });

@@ -478,6 +478,21 @@ TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
     EXPECT_EQ(setUps, 2);
     EXPECT_TRUE(crowd->running());
     EXPECT_TRUE(sounds.stadium.playing) << "the set-up's OK starts the crowd afresh";
+    // A shadow or an offensive system chosen from its list starts the ended crowd loop again.
+    ASSERT_TRUE(t.screen->ourTurn());
+    const int side = t.cg().flow.PuckSide;
+    for (const bool shadow : {true, false}) {
+        SCOPED_TRACE(shadow ? "a shadow" : "the offensive system");
+        sounds.stadium.playing = false;
+        const std::size_t before = sounds.stadium.played.size();
+        if (shadow) {
+            ASSERT_GE(cw.ShadowDefenseList[2]->count(), 2);
+            emit cw.ShadowDefenseList[2]->activated(1);
+        } else {
+            cw.OffenseSystemList->setCurrentRow(t.cg().tactics.SideOffensiveSystem[side] == 3 ? 2 : 3);
+        }
+        EXPECT_EQ(sounds.stadium.played.size(), before + 1);
+    }
     // The game's end silences the crowd and stops its timer, the window still up.
     t.hg().flow.GameOver = true;
     t.link.host.Send(gamescreen::EncodeFrame(gamescreen::NetKind::Update,
