@@ -144,14 +144,6 @@ LinesClick outcomeFor(LinesClick::Outcome outcome, int side) {
     return c;
 }
 
-// The change recorded, the computer's tactics and the ratings brought in line with it.
-void recordChange(engine::GameContext& ctx, int side) {
-    engine::CheckLineChangeMade(ctx);
-    engine::ShowLineChangePending(ctx, side);
-    ctx.participants.SetComputerTactics(ctx, side);
-    ctx.participants.ComputeOnIceRatings(ctx);
-}
-
 LinesClick changed(int side) { return outcomeFor(LinesClick::Outcome::Changed, side); }
 
 std::string padded(std::string s, std::size_t width) {
@@ -351,7 +343,7 @@ LinesClick ForwardsGridClick(engine::GameContext& ctx, const LinesClickInputs& i
     for (int d = 4; d <= 5; ++d)
         for (int p = 1; p <= 3; ++p)
             if (lineup[linesAt(d)] != 0 && lineup[linesAt(d)] == lineup[linesAt(p)]) lineup[linesAt(d)] = 0;
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     return changed(side);
 }
 
@@ -370,7 +362,7 @@ LinesClick ForwardsGridHeaderClick(engine::GameContext& ctx, const LinesClickInp
     auto& lineup = g.ice.OnIceSlots[linesAt(side)];
     for (int p = 1; p <= 3; ++p)
         lineup[linesAt(p)] = g.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     return changed(side);
 }
 
@@ -401,7 +393,7 @@ LinesClick DefensemenGridClick(engine::GameContext& ctx, const LinesClickInputs&
     for (int p = 1; p <= 3; ++p)
         for (int d = 4; d <= 5; ++d)
             if (lineup[linesAt(p)] != 0 && lineup[linesAt(p)] == lineup[linesAt(d)]) lineup[linesAt(p)] = 0;
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     return changed(side);
 }
 
@@ -421,12 +413,12 @@ LinesClick DefensemenGridHeaderClick(engine::GameContext& ctx, const LinesClickI
     lineup[4] = g.units.PairSlots[linesAt(unit)][linesAt(side)][1];
     lineup[5] = g.units.PairSlots[linesAt(unit)][linesAt(side)][2];
     if (!fieldsRightDefence(g, ctx.league, side)) lineup[5] = 0;
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     return changed(side);
 }
 
 void AfterLinesQuickSub(engine::GameContext& ctx, int side) {
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     ctx.lines.SetManpower(ctx);
 }
 
@@ -436,7 +428,7 @@ bool ExtraForwardLineChosen(engine::GameContext& ctx, int side, int item) {
     auto& lineup = ctx.game.ice.OnIceSlots[linesAt(side)];
     for (int p = 1; p <= 3; ++p)
         lineup[linesAt(p)] = ctx.game.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     return true;
 }
 
@@ -446,7 +438,7 @@ bool ExtraDefensePairChosen(engine::GameContext& ctx, int side, int item) {
     auto& lineup = ctx.game.ice.OnIceSlots[linesAt(side)];
     for (int p = 1; p <= 2; ++p)
         lineup[linesAt(p + 3)] = ctx.game.units.PairSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
-    recordChange(ctx, side);
+    RecordLineChange(ctx, side);
     return true;
 }
 
@@ -470,6 +462,13 @@ LinesClick RollLines(engine::GameContext& ctx, const LinesClickInputs& in) {
     const int side = DrawnOffenseSide(ctx.game);
     if (icingForbids(ctx, side)) return icingRefusal(side);
     return {};
+}
+
+void RecordLineChange(engine::GameContext& ctx, int side) {
+    engine::CheckLineChangeMade(ctx);
+    engine::ShowLineChangePending(ctx, side);
+    ctx.participants.SetComputerTactics(ctx, side);
+    ctx.participants.ComputeOnIceRatings(ctx);
 }
 
 }  // namespace gamescreen

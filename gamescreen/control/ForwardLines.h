@@ -99,6 +99,11 @@ LinesClick DefensemenGridClick(engine::GameContext& ctx, const LinesClickInputs&
 LinesClick DefensemenGridHeaderClick(engine::GameContext& ctx, const LinesClickInputs& in, int column);
 // After the quick substitution closed on a player of `side`: the change is recorded.
 void AfterLinesQuickSub(engine::GameContext& ctx, int side);
+
+// A change of lines the game screen made for `side`: recorded as made and shown pending, the
+// side's tactics derived again where the computer's or the shift's alone rule them, and the
+// ratings on the ice brought in line with it.
+void RecordLineChange(engine::GameContext& ctx, int side);
 // A double-click on list line `item` of `side`'s forward units or defence pairs: that unit goes
 // on. False (a beep) for a separator.
 bool ExtraForwardLineChosen(engine::GameContext& ctx, int side, int item);

@@ -11,6 +11,7 @@
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineChange.h"
 #include "engine/lines/LineupCheck.h"
+#include "gamescreen/control/ForwardLines.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "platform/Text.h"
@@ -134,9 +135,7 @@ engine::CommandResult GameCoach::SendUnit(int forwardLine, int defencePair, int 
             if (onIce[static_cast<std::size_t>(a)] == onIce[static_cast<std::size_t>(b)])
                 return engine::CommandResult::NotAvailable;
     g.ice.OnIceSlots[s] = onIce;
-    engine::CheckLineChangeMade(ctx_);
-    engine::ShowLineChangePending(ctx_, side);
-    ctx_.participants.ComputeOnIceRatings(ctx_);
+    RecordLineChange(ctx_, side);
     return engine::CommandResult::Done;
 }
 

@@ -66,6 +66,33 @@ TEST(CoachedGame, AShorthandedForecheckMovedTooFarSnapsBackToTwo) {
     EXPECT_EQ(f.w.ForecheckLabel->text().toStdString(), "Forecheck: 1");
 }
 
+// A line sent from the coach tab's list is a change of lines like the grids': with "Changes Apply
+// To This Shift Only" ticked the side's tactics come from its game plan again, without it they
+// stay as the user set them.
+TEST(CoachedGame, ALineSentFromTheCoachTabTakesThePlansTacticsForTheShiftOnly) {
+    for (const int shiftOnly : {1, 0}) {
+        SCOPED_TRACE(shiftOnly == 1 ? "this shift only" : "kept");
+        Coached f(18);
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        for (int i = 0; i < 400 && g.ice.SkatersOnIce[2] != 5; ++i) {
+            f.w.CPUCommand->click();
+            ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        }
+        ASSERT_EQ(g.flow.PuckSide, 2);
+        g.tactics.ChangesApplyThisShiftOnly[2] = shiftOnly;
+        const int planned = f.s.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[2])].ZoneEntry;
+        const int mine = planned == 1 ? 2 : 1;
+        g.tactics.SideOffenseZoneSetting[2] = mine;
+        // A line other than the one on the ice.
+        const auto before = g.ice.OnIceSlots[2];
+        for (int item = 0; item < f.w.ForwardLineList->count() && g.ice.OnIceSlots[2] == before; ++item)
+            emit f.w.ForwardLineList->itemActivated(f.w.ForwardLineList->item(item));
+        ASSERT_NE(g.ice.OnIceSlots[2], before);
+        EXPECT_EQ(g.tactics.SideOffenseZoneSetting[2], shiftOnly == 1 ? planned : mine);
+    }
+}
+
 // A timeout pressed away from a faceoff is told "Not Available!", also while the other machine of
 // a network game decides.
 TEST(CoachedGame, ATimeoutAwayFromAFaceoffIsNotAvailableWhoeverDecides) {
