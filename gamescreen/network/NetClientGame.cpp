@@ -63,6 +63,7 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             NetGameEnded = false;
             gameScreenOpen = false;
             gameDoneReceived = false;
+            ++gamesStarted;
             return true;
         }
         case NetKind::TeamGameData:

@@ -66,6 +66,7 @@ public:
     NetPerPosition<double> MarkerY{};
     int updatesTaken = 0;
     int gamesEnded = 0;
+    int gamesStarted = 0;  // the games of the session whose start has come
     bool gameDoneReceived = false;
 
 private:

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "engine/control/GameKeys.h"
 #include "engine/game/OnIce.h"
@@ -194,6 +195,8 @@ void NetClientScreen::playBoxArrived() {
     rateOnIce();
     // The rink shows the markers where the host's window shows them, not where this one's dice would.
     window_->ShowRinkPlaces(g, {client_.MarkerX, client_.MarkerY});
+    // A game's first decision point shows none of the session's game before it.
+    if (std::exchange(gameShown_, client_.gamesStarted) != client_.gamesStarted) window_->ClearPbpPanel();
     window_->RefreshGameScreen(g);
     if (zoomDecides()) return;
     window_->ShowTurn(g, ourTurn());

@@ -178,7 +178,8 @@ private:
     bool sent_ = false;  // a call went or a play came: no call goes until the next decision point
     // An update has come whose play is still to be shown: the board keeps what it showed.
     bool updateWaits_ = false;
-    int zoomItem_ = -1;                        // the "Zoom" item running, -1 when none
+    int gameShown_ = 0;  // the game of the session whose decision points the window shows
+    int zoomItem_ = -1;  // the "Zoom" item running, -1 when none
     std::optional<DecisionKey> zoomAnswered_;  // the decision the zoom's last call answered
     core::Dice videoDice_;
     // Presents each received play on this window as the host's presenter does on its own.

@@ -505,6 +505,37 @@ TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
     EXPECT_FALSE(sounds.ambient0.playing);
 }
 
+// The session's next game opens on the client's window with an empty play-by-play: the last
+// game's lines do not stand under its opening faceoff.
+TEST(NetGameScreens, TheSessionsNextGameOpensWithAnEmptyPlayByPlay) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    const auto linesShown = [&] {
+        int shown = 0;
+        for (const QLabel* label : cw.PbpLabel) shown += label->isVisible() ? 1 : 0;
+        return shown;
+    };
+    for (int rounds = 0; linesShown() == 0; ++rounds) {
+        ASSERT_LT(rounds, 100) << "no play shown on the client";
+        if (t.screen->ourTurn()) cw.CPUCommand->click();
+        t.link.Flush();
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+    }
+    // The host opens its next game of the session at its opening faceoff.
+    engine::Game& g = t.hg();
+    g.Sides.FirstPlayRun = false;
+    g.clock.CurrentPeriod = 1;
+    g.clock.PeriodSecondsLeft = t.s.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    const int boxes = t.client->playBoxesTaken;
+    ASSERT_TRUE(t.net.SendGameStart(1));
+    t.net.WindowPainted();  // its decision point goes once the host's window shows it
+    t.link.Flush();
+    ASSERT_GT(t.client->playBoxesTaken, boxes);
+    EXPECT_EQ(linesShown(), 0);
+}
+
 // The client's rink blinks "Fatigue Alert!" while a player on the ice of the side whose lines are
 // up is below this machine's alert level, as one machine's does; with "Never" it stays hidden.
 TEST(NetGameScreens, TheClientsRinkBlinksItsFatigueAlert) {
