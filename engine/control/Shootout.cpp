@@ -78,7 +78,11 @@ void penaltyShotGoalSummary(GameContext& ctx, int side, const core::PlayerRecord
     std::string& line = es.ScoringSummary[static_cast<std::size_t>(++es.ScoringSummaryCount)];
     std::string abbreviation(platform::TrimSpacesView(SideTeamRecord(ctx, side).Abbreviation));
     abbreviation.resize(3, ' ');
+    // The goal's call hears its time from the infraction's stamp and the attempt's lines; the
+    // summary's stamp adds it no third time.
+    const std::string said = ctx.game.announce.GoalSpeechText;
     line = periodAndTime(ctx);
+    ctx.game.announce.GoalSpeechText = said;
     line.append("  PN  ").append(abbreviation).append(" ");
     line.append(platform::TrimSpacesView(shooter.FirstName)).append(" ");
     line.append(platform::TrimSpacesView(shooter.LastName));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/control/Decisions.h"
+#include "engine/game/PresenterService.h"
 #include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
@@ -137,18 +138,30 @@ TEST(PenaltyShot, TheFaceoffAfterTheHomeSidesShotBeginsWithTheVisitor) {
 // shot's own penalty-summary line keeps the one it was written with; a goal from it is the
 // side's next goal, listed in the scoring summary as "PN" with the shooter's season goals.
 TEST(PenaltyShot, StampsItsInfractionAndListsItsGoal) {
+    // The goal's call as the presenter is handed it.
+    struct Heard : engine::PresenterService {
+        std::string said;
+        void ShowPlayResult(engine::GameContext& ctx) override {
+            said = ctx.game.announce.GoalSpeechText;
+            PresenterService::ShowPlayResult(ctx);
+        }
+    };
     bool scored = false;
     for (std::uint64_t seed = 1; seed <= 40 && !scored; ++seed) {
         Started s(seed);
+        Heard heard;
+        s.services.presenter = &heard;
+        engine::GameContext ctx(*s.game, sampleLeague().league, *sampleLeague().era, s.dice, s.services,
+                                s.view, s.wait);
         Game& g = s.g();
         g.flow.PlaySituation = Word::PenaltyShot;
         g.flow.PuckSide = 1;
         g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
         g.ice.ActingPlayerName = g.Sides.SlotNames[1][static_cast<std::size_t>(g.ice.ActingSlot)];
-        g.clock.PeriodSecondsLeft = 20 * 60 - 275;  // 4:35 gone in the period
+        g.clock.PeriodSecondsLeft = 20 * 60 - 241;  // 4:01 gone in the period
         // A two-letter abbreviation: the summaries keep its third place blank.
         std::string& shootingAbbreviation =
-            s.ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].Abbreviation;
+            ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].Abbreviation;
         const std::string abbreviationBefore = shootingAbbreviation;
         shootingAbbreviation = "N\xF8";
         auto& st = g.specialTeams;
@@ -156,11 +169,11 @@ TEST(PenaltyShot, StampsItsInfractionAndListsItsGoal) {
         st.PenaltySummaryLines[1] = "CIN Vannor 2:00 - hooking";
         st.PenaltySummaryStamped[1] = false;
         const int summaryBefore = g.endStage.ScoringSummaryCount;
-        engine::PenaltyShotCommandClicked(s.ctx);
+        engine::PenaltyShotCommandClicked(ctx);
         std::string abbreviation = shootingAbbreviation;
         abbreviation.resize(3, ' ');
         shootingAbbreviation = abbreviationBefore;
-        const std::string stamp = " " + std::to_string(g.clock.CurrentPeriod) + "  4:35 ";
+        const std::string stamp = " " + std::to_string(g.clock.CurrentPeriod) + "  4:01 ";
         EXPECT_EQ(st.PenaltySummaryLines[1], stamp + "CIN Vannor 2:00 - hooking");
         ASSERT_EQ(st.PenaltySummaryCount, 2);
         EXPECT_TRUE(st.PenaltySummaryStamped[2]);
@@ -178,6 +191,13 @@ TEST(PenaltyShot, StampsItsInfractionAndListsItsGoal) {
                   stamp + " PN  " + abbreviation + " " + platform::TrimSpaces(shooter.FirstName) + " " +
                       platform::TrimSpaces(shooter.LastName) + " (" + std::to_string(shooter.Stats[1].Goals) +
                       ") - Penalty Shot");
+        // The goal's call tells its time twice, from the infraction's stamp and the attempt's lines.
+        const std::string& said = heard.said;
+        int told = 0;
+        for (std::size_t at = said.find("4 minutes  1 second "); at != std::string::npos;
+             at = said.find("4 minutes  1 second ", at + 1))
+            ++told;
+        EXPECT_EQ(told, 2) << said;
         // The shot's own penalty-summary line, with the abbreviation's three places.
         EXPECT_EQ(st.PenaltySummaryLines[2],
                   stamp + abbreviation + " " + g.ice.ActingPlayerName + " scores on penalty shot");
