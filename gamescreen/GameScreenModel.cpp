@@ -665,7 +665,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     // where it tells what the change cost, and at the continue box.
     const bool ownHalf = drawn == Word::DefenseZone || drawn == Word::NeutralZone;
     const bool changeHides = g.flow.LineChangeMade && !ownHalf && drawn != Word::ContinueBox;
-    if (g.modes.WatchingComputerGame) {
+    if (g.modes.WatchingComputerGame || !engine::IsHumanSide(g.Sides, off)) {
         // The computer's decisions show it only after a change of lines and in the own half.
         model.playPotentialShown = g.flow.LineChangeMade || ownHalf;
     } else {

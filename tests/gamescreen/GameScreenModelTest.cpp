@@ -211,6 +211,7 @@ TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
     struct Case {
         Word situation;
         bool watching, potential, lineChangeFrame, changed = false;
+        bool computerDecides = false;  // against the user's side, in a game not watched
     };
     const Case cases[] = {
         {Word::NeutralZone, false, true, true},
@@ -229,14 +230,26 @@ TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
         {Word::OffenseZone, false, false, true, true},
         {Word::NeutralZone, false, true, true, true},
         {Word::DefenseZone, false, true, true, true},
+        // The computer's decisions against the user: as a watched game's, its frame kept.
+        {Word::OffenseZone, false, false, true, false, true},
+        {Word::OffenseShooter, false, false, true, false, true},
+        {Word::PenaltyShot, false, false, true, false, true},
+        {Word::NeutralZone, false, true, true, false, true},
+        {Word::OffenseZone, false, true, true, true, true},
     };
     for (const Case& c : cases) {
         SampleGame s;
         s.game->flow.PlaySituation = c.situation;
         s.game->modes.WatchingComputerGame = c.watching;
+        if (!c.watching) {
+            s.game->Sides.SideControl = {"", "H", "H"};
+            if (c.computerDecides)
+                s.game->Sides.SideControl[static_cast<std::size_t>(gamescreen::DrawnOffenseSide(*s.game))] =
+                    "C";
+        }
         s.game->flow.LineChangeMade = c.changed;
         const auto m = s.model();
-        EXPECT_EQ(m.playPotentialShown, c.potential) << engine::Text(c.situation);
+        EXPECT_EQ(m.playPotentialShown, c.potential) << engine::Text(c.situation) << c.computerDecides;
         EXPECT_EQ(m.lineChangeFrameShown, c.lineChangeFrame) << engine::Text(c.situation);
     }
 }
