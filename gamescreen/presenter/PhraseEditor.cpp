@@ -34,8 +34,9 @@ bool endsWithPhraseExtension(const std::string& name) {
 }  // namespace
 
 void PhraseEditor::load() {
-    std::string name = f_.phraseFileName;
-    core::LoadPlayByPlayPhrases(f_.table, f_.defaults, f_.monthNames, name, f_.programFolder);
+    // The loader puts the standard file in place of a name it cannot use: the setup then names the
+    // file in use, and so does the window's label.
+    core::LoadPlayByPlayPhrases(f_.table, f_.defaults, f_.monthNames, f_.phraseFileName, f_.programFolder);
 }
 
 void PhraseEditor::Activate() {
@@ -117,6 +118,7 @@ std::string PhraseEditor::SaveAs(const std::string& typed) {
     // A bare name inside the program folder only.
     if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
         return kBareNameMessage;
+    if (name.size() > kLongestSaveAsName) return kLongNameMessage;
     Save();
     // A name the file system refuses leaves the file that was active in use: the setup must never
     // name a phrase file that cannot be written, or every later load of the phrases fails.

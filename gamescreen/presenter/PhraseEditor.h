@@ -70,6 +70,10 @@ public:
     static constexpr const char* kBeep = "\a";
     std::string SaveAs(const std::string& typed);
     static constexpr const char* kBareNameMessage = "Please type a file name without a folder!";
+    // The setup keeps 50 characters of the file's name, its ".HKp" among them: a longer name would
+    // come back cut at the next start, and the standard file would be used instead.
+    static constexpr std::size_t kLongestSaveAsName = 46;
+    static constexpr const char* kLongNameMessage = "Please type a file name of at most 46 characters!";
 
     // "Delete": the standard file is never deleted; afterwards kFileAfterDelete is active, a file
     // of the built-in wording when it is not there yet (it may itself be deleted later).

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <fstream>
 
 #include "gamescreen/ui/PhraseEditorWindow.h"
 #include "platform/qt/Dialogs.h"
@@ -93,6 +94,11 @@ TEST(PhraseEditorWindow, SaveAsWritesAFullFileThatBecomesActiveAndOnlyBareNamesA
     };
     const Case cases[] = {
         {"../Elsewhere", "Please type a file name without a folder!", nullptr},
+        // The setup keeps 50 characters of the name, its extension among them.
+        {"A23456789B23456789C23456789D23456789E23456789F2",
+         "Please type a file name of at most 46 characters!", nullptr},
+        {"A23456789B23456789C23456789D23456789E23456789F.HKp", nullptr,
+         "A23456789B23456789C23456789D23456789E23456789F.HKp"},
         {"   ", nullptr, nullptr},  // an empty name only beeps
         {"Test", nullptr, "Test.HKp"},
         {"Other.HKp", nullptr, "Other.HKp"},  // no second extension
@@ -158,6 +164,24 @@ TEST(PhraseEditorWindow, ChoosingAFileSavesTheEditsThenAsksAndDeletingFallsBackT
     EXPECT_TRUE(fs::exists(f.tmp.path() / "HKpbp.HKp"));
 }
 
+// A file chosen from the list that the loader cannot use (its name does not end in the phrase
+// files' extension) leaves the standard file in use, and the label names that one.
+TEST(PhraseEditorWindow, AChosenFileTheLoaderCannotUseLeavesTheStandardOneNamed) {
+    Editor f;
+    std::ofstream(f.tmp.path() / "Mine.HKp.bak") << "x";
+    f.w.onActivated();
+    const auto items = f.w.PbpFileList->findItems("Mine.HKp.bak", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    f.dialogs.answers = {Answer::Yes};
+    f.w.onPbpFileListClicked(f.w.PbpFileList->row(items[0]));
+    EXPECT_EQ(f.dialogs.shown.back().text, "Change play-by-play file to Mine.HKp.bak?");
+    EXPECT_EQ(f.fileName, "HKpbp.HKp");
+    EXPECT_EQ(f.w.fileLabel->text(), "Play-by-play file: HKpbp.HKp");
+    // The file in use is the standard one: it may not be deleted.
+    f.w.DeleteCommand->click();
+    EXPECT_EQ(f.dialogs.shown.back().text, "You may not delete the standard play-by-play file!");
+}
+
 // A save-as name the file system refuses is told, and the file that was active stays active: the
 // setup never names a phrase file that cannot be written. The edits stay in the editor, and
 // "&Save" writes them as typed (a wording beyond plain letters included) to the active file.
@@ -167,7 +191,8 @@ TEST(PhraseEditorWindow, ARefusedSaveAsNameKeepsTheActiveFileAndTheEditsAsTyped)
     f.w.PBPlist->setCurrentRow(11);  // kind 12
     f.w.PBPtext[6]->setText(wording);
     f.w.SaveAsCommand->click();
-    f.w.SaveAsText->setText(QString(300, 'n'));  // longer than any file name may be
+    fs::create_directory(f.tmp.path() / "Blocked.HKp");  // a folder stands where the file would go
+    f.w.SaveAsText->setText("Blocked");
     f.w.SmallSaveAsCommandCommand->click();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].title, "Pelvane Hockey");
