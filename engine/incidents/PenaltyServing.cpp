@@ -351,14 +351,17 @@ void serveForGoalie(GameContext& ctx, const PenaltyCall& call) {
     }
     appendPenaltyText(NewLine(g, side), g.incident.DefendingGoalieName, g.penalty.PenaltyMinutes,
                       g.penalty.PenaltySeverity);
-    if (g.incident.GoaliePenaltyKind != kGoalieDelay) {
+    // Only the goalie's own infractions on a screening forward are told so: a goalie penalised
+    // in a fight entered by hand (no kind of his own) has no such line.
+    const int kind = g.incident.GoaliePenaltyKind;
+    if (kind == kGoalieTripping || kind == kGoalieSlashing || kind == kGoalieRoughing) {
         int screener = 0;
         for (int fpos = 1; fpos <= 3; ++fpos)
             if (g.ice.SpotCodes[static_cast<std::size_t>(fpos)] == 2)
                 screener = g.ice.OnIceSlots[g.flow.PuckSide][fpos];
-        const std::string_view verb = g.incident.GoaliePenaltyKind == kGoalieTripping   ? "he tripped "
-                                      : g.incident.GoaliePenaltyKind == kGoalieSlashing ? "he slashed "
-                                                                                        : "he roughed ";
+        const std::string_view verb = kind == kGoalieTripping   ? "he tripped "
+                                      : kind == kGoalieSlashing ? "he slashed "
+                                                                : "he roughed ";
         std::string& l = NewLine(g, g.flow.DefendingSide);
         l.append(verb).append(lineName(g, g.flow.PuckSide, screener));
         // The wording's die is rolled with or without a table to take it from, and a goalie

@@ -444,15 +444,16 @@ TEST(PenaltyResolution, AGoaliesStickFoulIsLedInByThePressureOnTheCarrier) {
 }
 
 // A goalie's stick foul names the forward who screened him; with nobody screening the line is
-// the foul alone, without a blank left hanging where the name would be.
+// the foul alone, without a blank left hanging where the name would be. A goalie penalised with
+// no foul of his own (a fight entered by hand) gets no such line.
 TEST(PenaltyResolution, AGoaliesStickFoulWithNobodyScreeningIsTheFoulAlone) {
     struct Case {
         int kind;
-        const char* line;
+        const char* line;  // nullptr: none
     };
     for (const Case& c :
          {Case{engine::kGoalieTripping, "he tripped"}, Case{engine::kGoalieSlashing, "he slashed"},
-          Case{engine::kGoalieRoughing, "he roughed"}}) {
+          Case{engine::kGoalieRoughing, "he roughed"}, Case{0, nullptr}}) {
         SCOPED_TRACE(c.line);
         DriverFixture f;
         defaultRules(f);
@@ -466,10 +467,10 @@ TEST(PenaltyResolution, AGoaliesStickFoulWithNobodyScreeningIsTheFoulAlone) {
         bool found = false;
         for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
             if (g.pbp.PbpLines[static_cast<std::size_t>(n)].rfind("he ", 0) == 0) {
-                EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], c.line);
+                EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(n)], c.line ? c.line : "");
                 found = true;
             }
-        EXPECT_TRUE(found);
+        EXPECT_EQ(found, c.line != nullptr);
     }
 }
 
