@@ -669,8 +669,9 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
         // The computer's decisions show it only after a change of lines and in the own half.
         model.playPotentialShown = g.flow.LineChangeMade || ownHalf;
     } else {
-        model.playPotentialShown =
-            !(engine::IsFaceoff(drawn) || drawn == Word::Rush || drawn == Word::Shootout || changeHides);
+        // At the shooter's choice the label names who defends him instead ("Defended by").
+        model.playPotentialShown = !(engine::IsFaceoff(drawn) || drawn == Word::Rush ||
+                                     drawn == Word::Shootout || drawn == Word::OffenseShooter || changeHides);
     }
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 

@@ -222,6 +222,7 @@ TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
         {Word::Shootout, false, false, false},
         {Word::PenaltyShot, false, true, true},
         {Word::OffenseZone, false, true, true},
+        {Word::OffenseShooter, false, false, true},  // "Defended by" in its place
         // A watched game's decisions are the computer's: the potential in the own half only.
         {Word::OffenseZone, true, false, false},
         {Word::PenaltyShot, true, false, false},
