@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -191,10 +192,15 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CaptionLabel);
-    LeagueGamePicture = new QLabel(fromRecordText(ChooserGameKindLabel(g)), this);
+    LeagueGamePicture = new QFrame(this);
     LeagueGamePicture->setObjectName("LeagueGamePicture");
-    LeagueGamePicture->setToolTip("All teams must come from the league folder.");
-    LeagueGamePicture->setAlignment(Qt::AlignCenter);
+    LeagueGameLabel = new QLabel(fromRecordText(ChooserGameKindLabel(g)), LeagueGamePicture);
+    LeagueGameLabel->setObjectName("LeagueGameLabel");
+    LeagueGameLabel->setToolTip("All teams must come from the league folder.");
+    LeagueGameLabel->setAlignment(Qt::AlignCenter);
+    auto* leagueGameLayout = new QVBoxLayout(LeagueGamePicture);
+    leagueGameLayout->setContentsMargins(0, 0, 0, 0);
+    leagueGameLayout->addWidget(LeagueGameLabel);
     LeagueGamePicture->setVisible(leagueGame);
     layout->addWidget(LeagueGamePicture);
     layout->addLayout(previews, 1);

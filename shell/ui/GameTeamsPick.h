@@ -17,6 +17,7 @@ class QCalendarWidget;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -37,8 +38,10 @@ public:
     // Per side: the folder list its teams come from ([1] "TeamDir1" in "Frame1", the visitor's).
     std::array<QListWidget*, 3> TeamDir{};
     std::array<QGroupBox*, 3> TeamFrame{};  // "Visiting Team", "Home Team"
-    // Over both folder lists for a league game: all its teams come from the league folder.
-    QLabel* LeagueGamePicture = nullptr;
+    // Over both folder lists for a league game: all its teams come from the league folder. The
+    // picture holds the label with the text and its tool tip.
+    QFrame* LeagueGamePicture = nullptr;
+    QLabel* LeagueGameLabel = nullptr;
     // Per side (1 visitor, 2 home): the picked team's year, name and record in its colours,
     // and its best scorers in fixed-width lines.
     std::array<QLabel*, 3> TeamLabel{};

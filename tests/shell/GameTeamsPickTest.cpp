@@ -262,7 +262,7 @@ TEST_F(GameTeamsPickTest, APlayoffGameOpensAfterTheLatestGameAndSaysItIsOne) {
         game().Sides.PlayoffGame = c.playoff;
         shell::GameTeamsPick pick(dialogs.context());
         EXPECT_EQ(pick.MonthView->selectedDate(), c.shown);
-        EXPECT_EQ(pick.LeagueGamePicture->text().toStdString(), c.label);
+        EXPECT_EQ(pick.LeagueGameLabel->text().toStdString(), c.label);
         EXPECT_TRUE(pick.LeagueGamePicture->isVisibleTo(&pick));
         // The game takes the date shown.
         EXPECT_EQ(flags.GameYear, c.shown.year());
@@ -500,9 +500,10 @@ TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt
     EXPECT_TRUE(league.TeamDir[1]->isHidden());
     EXPECT_TRUE(league.TeamDir[2]->isHidden());
     EXPECT_FALSE(league.LeagueGamePicture->isHidden());
-    EXPECT_EQ(league.LeagueGamePicture->text().toStdString(), "League Game");
-    EXPECT_EQ(league.LeagueGamePicture->toolTip().toStdString(),
-              "All teams must come from the league folder.");
+    EXPECT_EQ(league.findChild<QLabel*>("LeagueGameLabel"), league.LeagueGameLabel);
+    EXPECT_EQ(league.LeagueGameLabel->parentWidget(), league.LeagueGamePicture);
+    EXPECT_EQ(league.LeagueGameLabel->text().toStdString(), "League Game");
+    EXPECT_EQ(league.LeagueGameLabel->toolTip().toStdString(), "All teams must come from the league folder.");
 }
 
 // An exhibition of another league's team: one team number from both leagues is refused, as the
