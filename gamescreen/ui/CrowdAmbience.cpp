@@ -26,6 +26,7 @@ void CrowdAmbience::screenActivated() {
 }
 
 void CrowdAmbience::resume() {
+    if (ended && ended()) return;
     if (media_ != nullptr && media_->ResumeAmbience(game_)) timer_.start();
 }
 
@@ -49,6 +50,11 @@ void CrowdAmbience::setUpTaken() {
 }
 
 void CrowdAmbience::tick() {
+    if (ended && ended()) {
+        timer_.stop();
+        if (media_ != nullptr) media_->ScreenClosed();
+        return;
+    }
     // A user coaching either side has the keys back once the game is under way, whatever
     // took them.
     const bool human = game_.Sides.SideControl[1] == "H" || game_.Sides.SideControl[2] == "H";

@@ -39,6 +39,9 @@ public:
     void tick();
     bool running() const { return timer_.isActive(); }
     void stop() { timer_.stop(); }
+    // Whether the game's end has been processed where the game itself no longer says it is over
+    // (a network client's): the crowd then stays silent. Unset: the game's own end counts alone.
+    std::function<bool()> ended;
 
 private:
     GameWindow& window_;

@@ -85,6 +85,8 @@ void NetClientScreen::open() {
             *w, client_.game(), [this] { return setup_ != nullptr ? setup_->FatigueAlert : 0; }, presenting);
         ambience_ = std::make_unique<CrowdAmbience>(*w, client_.game(), presenting);
         ambience_->setMedia(media_);
+        // The client's game is no longer over once its end has run: its own mark says so.
+        ambience_->ended = [this] { return client_.NetGameEnded; };
         // A goal song here plays its length and stops, as on one machine.
         plateTimer_.setInterval(kPlateTimerMs);
         connect(&plateTimer_, &QTimer::timeout, this, [this] {

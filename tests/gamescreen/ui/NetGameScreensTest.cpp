@@ -503,6 +503,13 @@ TEST(NetGameScreens, TheClientsCrowdStartsWithItsWindowAndFollowsItsSwitches) {
     EXPECT_FALSE(crowd->running());
     EXPECT_FALSE(sounds.stadium.playing);
     EXPECT_FALSE(sounds.ambient0.playing);
+    // A list chosen from afterwards, or a tick, brings no crowd back.
+    emit cw.ShadowDefenseList[2]->activated(1);
+    EXPECT_FALSE(crowd->running());
+    EXPECT_FALSE(sounds.stadium.playing);
+    crowd->tick();
+    EXPECT_FALSE(crowd->running());
+    EXPECT_FALSE(sounds.stadium.playing);
 }
 
 // The session's next game opens on the client's window with an empty play-by-play: the last
