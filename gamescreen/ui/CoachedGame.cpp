@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -636,6 +637,9 @@ engine::CommandResult CoachedGame::key(char typed) {
         lineupRefused(outcome.command, engine::CommandSource::Key))
         return engine::CommandResult::NotAvailable;
     if (outcome.command.id == engine::CommandId::Shootout && takesCommand()) takeShootoutEntry();
+    // The list shows the teammate the key picks, also when his pick is refused.
+    if (outcome.command.id == engine::CommandId::PlayCallList)
+        window_.PlayCallList->setCurrentRow(outcome.command.option - 1);
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -514,6 +515,9 @@ engine::CommandResult NetClientScreen::key(char typed) {
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
     if (window_ && PutsSpotlightsAway(outcome.command)) window_->HideSpotlights();
+    // The list shows the teammate the key picks, also when his pick is refused.
+    if (window_ && outcome.command.id == engine::CommandId::PlayCallList)
+        window_->PlayCallList->setCurrentRow(outcome.command.option - 1);
     return send(outcome.command, engine::CommandSource::Key);
 }
 

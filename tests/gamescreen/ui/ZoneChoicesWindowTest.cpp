@@ -230,20 +230,23 @@ void letTheLoopRun() {
     for (int i = 0; i < 5; ++i) QTest::qWait(5);
 }
 
-// The double-click on a position's entry and its key, each followed by the window's own loop;
-// what either moved is returned, nothing when the decision stayed as it was dealt.
+// The key of a position's entry and the double-click on it, each followed by the window's own
+// loop; what either moved is returned, nothing when the decision stayed as it was dealt.
 std::string refusedPick(Coached& f, platform::qt::ScopedScriptedDialogs& dialogs, int position) {
     const DealtDecision before = dealt(f);
     const int beeps = dialogs.beeps;
     std::string m;
+    QTest::keyClick(f.w.KeyPressList, static_cast<char>('0' + position));
+    letTheLoopRun();
+    if (const std::string d = moved(before, dealt(f)); !d.empty()) m += "key:" + d;
+    // The list shows the teammate the key picked, refused or not.
+    if (const int row = rowOf(*f.w.PlayCallList, position); row >= 0 && f.w.PlayCallList->currentRow() != row)
+        m += " key: row " + std::to_string(f.w.PlayCallList->currentRow()) + " shown";
     if (const int row = rowOf(*f.w.PlayCallList, position); row >= 0) {
         doubleClickRow(*f.w.PlayCallList, row);
         letTheLoopRun();
-        if (const std::string d = moved(before, dealt(f)); !d.empty()) m += "double-click:" + d;
+        if (const std::string d = moved(before, dealt(f)); !d.empty()) m += " double-click:" + d;
     }
-    QTest::keyClick(f.w.KeyPressList, static_cast<char>('0' + position));
-    letTheLoopRun();
-    if (const std::string d = moved(before, dealt(f)); !d.empty()) m += " key:" + d;
     if (f.s.game->flow.PlaySituation != Word::OffenseZone || !f.w.OffensePlayCallPicture->isVisible())
         m += " the decision closed";
     if (dialogs.beeps != beeps) m += " a beep";
