@@ -236,7 +236,7 @@ Menus buildMenus(const ScreenInputs& in) {
 void setButtons(std::span<PlayCallButton> buttons, std::initializer_list<const char*> captions) {
     int i = 1;
     for (const char* c : captions) {
-        buttons[at(i)] = PlayCallButton{i, c, true, 0};
+        buttons[at(i)] = PlayCallButton{i, c};
         ++i;
     }
 }

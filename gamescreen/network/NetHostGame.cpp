@@ -8,6 +8,7 @@
 #include "core/records/CoachPlan.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
+#include "engine/control/PlayCallPanel.h"
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
 #include "engine/lines/LineupCheck.h"
@@ -335,7 +336,11 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
             engine::TimeoutCalled(ctx);
             break;
         case Word::Shoot:
-            if (engine::IsFaceoff(g.flow.PlaySituation) && session_.NetHostSide == 2) {
+            // Against an empty net the call is the empty-net panel's, as on one machine.
+            if (engine::CurrentPlayCallPanel(g) == engine::PlayCallPanel::EmptyNet) {
+                lastCallRun = "EmptyNetShootCommandCalled";
+                engine::EmptyNetShootCommandCalled(ctx);
+            } else if (engine::IsFaceoff(g.flow.PlaySituation) && session_.NetHostSide == 2) {
                 lastCallRun = "ContinueRoutine";
                 engine::ContinueRoutine(ctx);
             } else {
@@ -364,8 +369,14 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
             lastCallRun = "OffenseCalledRetreat";
             engine::OffenseCalledRetreat(ctx);
             break;
-        case Word::Balanced:
         case Word::Clear:
+            if (engine::CurrentPlayCallPanel(g) == engine::PlayCallPanel::EmptyNet) {
+                lastCallRun = "EmptyNetClearCommandCalled";
+                engine::EmptyNetClearCommandCalled(ctx);
+                break;
+            }
+            [[fallthrough]];
+        case Word::Balanced:
         case Word::Safe:
         case Word::Aggressive:
         case Word::DrawForward:

@@ -583,6 +583,12 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
             return engine::CommandResult::NotAvailable;
         }
         if (continuing) media_->ContinueLinesPassed();
+        // The option pressed goes only with the option's own call: the host reads it again for
+        // those, and an earlier one would turn any other call into that option's.
+        const engine::CommandId id = command.id;
+        if (id != engine::CommandId::OffenseOption && id != engine::CommandId::PowerPlayOption &&
+            id != engine::CommandId::ShortHandOption)
+            g.control.PlayCallOption = 0;
         client_.SendPlayCall(g.control.NetPlayCallWord);
         g.control.NetPlayCallWord = engine::Word::Empty;
     }

@@ -229,6 +229,9 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
         EXPECT_EQ(engine::CurrentPlayCallPanel(*s.game), KeyPanelOf(c.kind)) << tag;
         EXPECT_EQ(p.power[1].caption, c.firstPowerButton) << tag;
         EXPECT_EQ(p.emptyNetButtons[2].enabled, c.advanceEnabled) << tag;
+        // Shooting at the empty net and clearing the puck are always open.
+        EXPECT_TRUE(p.emptyNetButtons[1].enabled) << tag;
+        EXPECT_TRUE(p.emptyNetButtons[3].enabled) << tag;
         const bool onIce = c.visitorOnIce + c.homeOnIce > 0;
         const bool ownNetEmpty = onIce || c.kind == PlayCallPanelKind::PowerPlay;
         EXPECT_EQ(p.powerPlayTitle, ownNetEmpty ? "* Own Empty Net *" : "Power Play") << tag;

@@ -1,5 +1,6 @@
 // A network client's "Zoom" menu: its side's calls are the computer's up to the chosen point,
-// where its window waits at "Continue"; the host's side stays its own machine's.
+// where its window waits at "Continue"; the host's side stays its own machine's. And the client's
+// calls as the host runs them.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -105,6 +106,41 @@ TEST(NetClientZoom, TheClientsSidePlaysOnToThePointAndWaitsAtContinue) {
     EXPECT_EQ(dialogs.shown[0].text, gamescreen::kInvalidZoomMessage);
     EXPECT_EQ(dialogs.shown[0].title, gamescreen::kInvalidZoomMessage);
     EXPECT_TRUE(t.screen->ourTurn());
+}
+
+// The client's "3-Clear" against an empty net is the empty-net panel's clear on the host, whatever
+// option the client's user pressed at an earlier decision.
+TEST(NetClientCalls, AnEmptyNetClearIsAClearWhateverOptionCameBefore) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    for (int rounds = 0;; ++rounds) {
+        ASSERT_LT(rounds, 600) << "no even-strength decision of the client's in its own half";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver());
+        const engine::Game& g = t.cg();
+        if (t.screen->ourTurn() && g.flow.PlaySituation == engine::Word::DefenseZone &&
+            g.ice.SkatersOnIce[1] == 5 && g.ice.SkatersOnIce[2] == 5)
+            break;
+        (t.screen->ourTurn() ? cw : t.w).CPUCommand->click();
+        t.link.Flush();
+    }
+    // "2-Aggressive" pressed at an earlier decision; now the host's side has pulled its goalie.
+    t.cg().control.PlayCallOption = 2;
+    for (engine::Game* g : {&t.hg(), &t.cg()}) g->ice.ExtraAttacker[2] = 1;
+    cw.RefreshGameScreen(t.cg());
+    cw.ShowTurn(t.cg(), true);
+    ASSERT_TRUE(cw.EmptyNetPlayCallPicture->isVisible());
+    ASSERT_TRUE(cw.EmptyNetCommand[3]->isEnabled());
+    const int sent = t.screen->callsSent;
+    cw.EmptyNetCommand[3]->click();
+    ASSERT_EQ(t.screen->callsSent, sent + 1);
+    t.link.Flush();
+    t.game->runUntilHumanTurn();  // the host's loop takes the call when it next rests
+    t.link.Flush();
+    EXPECT_EQ(t.net.lastCallRun, "EmptyNetClearCommandCalled");
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
 // The clock's stop points as a machine that sees the clock only at its own decisions reads them.
