@@ -143,6 +143,32 @@ TEST(NetClientCalls, AnEmptyNetClearIsAClearWhateverOptionCameBefore) {
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
+// The client's "9-Dump" in the offensive zone goes as the dump, not as the option the client's
+// user pressed at an earlier decision.
+TEST(NetClientCalls, AZoneDumpIsADumpWhateverOptionCameBefore) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    for (int rounds = 0;; ++rounds) {
+        ASSERT_LT(rounds, 600) << "no offensive-zone decision of the client's";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver());
+        if (t.screen->ourTurn() && t.cg().flow.PlaySituation == engine::Word::OffenseZone &&
+            cw.OffensePlayCallPicture->isVisible() && cw.OffenseZoneCommand[9]->isEnabled())
+            break;
+        (t.screen->ourTurn() ? cw : t.w).CPUCommand->click();
+        t.link.Flush();
+    }
+    t.cg().control.PlayCallOption = 2;  // "2-Aggressive" at an earlier decision
+    cw.OffenseZoneCommand[9]->click();
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    EXPECT_EQ(t.net.lastCallRun, "OffenseCommandClicked");
+    EXPECT_EQ(t.hg().flow.LastPlayCall, engine::Word::Clear) << engine::Text(t.hg().flow.LastPlayCall);
+}
+
 // The clock's stop points as a machine that sees the clock only at its own decisions reads them.
 TEST(NetClientZoom, APointIsPassedOnceTheClockStandsAtOrBeyondIt) {
     struct Row {
