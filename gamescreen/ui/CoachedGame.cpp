@@ -760,9 +760,12 @@ bool CoachedGame::confirmClose() {
     if (over_ || !engine::CloseNeedsConfirmation(ctx_.game)) return true;
     // Kept first, whatever the answer: a game ended here can still be taken up again.
     if (autosave) autosave();
-    const bool yes =
-        platform::qt::dialogs().question(&window_, "Are you sure?", "End The Game In Progress?",
-                                         platform::qt::Icon::Warning) == platform::qt::Answer::Yes;
+    // The game waits while it is asked: it must not play on (or end) behind the question.
+    bool yes = false;
+    holdWhile([&] {
+        yes = platform::qt::dialogs().question(&window_, "Are you sure?", "End The Game In Progress?",
+                                               platform::qt::Icon::Warning) == platform::qt::Answer::Yes;
+    });
     if (!yes) return false;
     timer_.stop();
     engine::AbandonGame(ctx_);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -127,6 +128,39 @@ TEST(WatchedGameWindow, StartThenPauseAndContinueHoldAndReleaseTheGame) {
     // "Start" is asked once a game: no later decision waits for it.
     EXPECT_TRUE(f.tickUntil([&] { return f.g().clock.CurrentPeriod >= 2; }, 20000));
     EXPECT_NE(f.w.PauseCommand->text(), "Start");
+}
+
+// The close question holds the game while it is asked: a watched game does not play on behind
+// it, and "No" finds it as it was.
+TEST(WatchedGameWindow, TheCloseQuestionHoldsTheGameWhileItIsAsked) {
+    struct Asking : platform::qt::ScopedScriptedDialogs {
+        std::function<void()> whileAsked;
+        platform::qt::Answer question(QWidget* parent, const QString& text, const QString& title,
+                                      platform::qt::Icon icon) override {
+            if (whileAsked) whileAsked();
+            return ScriptedDialogs::question(parent, text, title, icon);
+        }
+    };
+    Watched f(2031);
+    f.game.setWatchedPassMs(0);  // no stand at each decision point: the loop runs on its own
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.w.PauseCommand->click();  // "Start"
+    ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber >= 2 && !f.game.presenting(); }));
+    Asking asking;
+    int during = -1;
+    asking.whileAsked = [&] {
+        const int before = f.g().flow.PlayNumber;
+        for (int i = 0; i < 20; ++i) QTest::qWait(5);  // the program's events go on meanwhile
+        during = f.g().flow.PlayNumber - before;
+    };
+    asking.answers = {platform::qt::Answer::No};
+    const int plays = f.g().flow.PlayNumber;
+    EXPECT_FALSE(f.w.close());
+    ASSERT_EQ(asking.shown.size(), 1u);
+    EXPECT_EQ(asking.shown[0].title.toStdString(), "End The Game In Progress?");
+    EXPECT_EQ(during, 0) << "plays behind the question";
+    EXPECT_EQ(f.g().flow.PlayNumber, plays);
+    EXPECT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber > plays; })) << "and goes on after No";
 }
 
 // After its first play a watched game stands at each decision point for a second and a half,
