@@ -575,6 +575,8 @@ void CoachedGame::optionSwitched(int item) {
     // The set-up window's OK starts the crowd afresh, or silences it with the crowd or the
     // sounds turned off there.
     if (item == 8) ambience_->setUpTaken();
+    // The rules window may have allowed or barred manual entry: its switch follows.
+    if (item == 6 && window_.manualEntryPanel != nullptr) window_.manualEntryPanel->followRules();
     window_.RefreshGameScreen(ctx_.game);
     // The set-up window may have handed the side the loop rests for to the computer, or a held
     // computer game to a user: the loop asks again, and the computer coach decides from here. A

@@ -175,6 +175,14 @@ void ManualEntryPanel::attach(engine::GameContext* ctx) {
     }
 }
 
+void ManualEntryPanel::followRules() {
+    if (ctx_ == nullptr) return;
+    const engine::Game& g = ctx_->game;
+    const bool allowed = ctx_->rules().AllowManualEntry == 1 && !g.start.NetClient && !g.start.NetHost;
+    ManualEntryOnOffCommand->setVisible(allowed);
+    if (!allowed && g.modes.ManualEntry) onManualEntryOnOffClicked();
+}
+
 void ManualEntryPanel::rebuild() {
     if (ctx_ == nullptr) return;
     BuildManualEntryPanel(state, *ctx_);

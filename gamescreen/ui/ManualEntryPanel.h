@@ -29,6 +29,9 @@ public:
     // entry, and never in a network game (which turns manual entry off).
     void attach(engine::GameContext* ctx);
     engine::GameContext* context() const { return ctx_; }
+    // The league's rules changed during the game: the switch follows them again; a rule that no
+    // longer allows manual entry ends it, as the switch's own click would.
+    void followRules();
 
     ManualEntryPanelState state;
 

@@ -64,6 +64,26 @@ struct Window {
     ManualEntryPanel& panel() { return *w->manualEntryPanel; }
 };
 
+// The rules window over the game (Options > "Rules") may bar or allow manual entry: the switch
+// follows at once, and a barred manual entry ends as the switch's own click ends it.
+TEST(ManualEntryWindow, TheSwitchFollowsTheRulesChangedDuringTheGame) {
+    Window f;
+    ManualEntryPanel& p = f.panel();
+    auto& allowed = f.s.league.Rules.LeagueRules.AllowManualEntry;
+    p.ManualEntryOnOffCommand->click();
+    ASSERT_TRUE(f.s.game->modes.ManualEntry);
+    allowed = 0;
+    f.game->optionSwitched(6);
+    EXPECT_FALSE(p.ManualEntryOnOffCommand->isVisible());
+    EXPECT_FALSE(f.s.game->modes.ManualEntry);
+    EXPECT_FALSE(p.isVisible());
+    allowed = 1;
+    f.game->optionSwitched(6);
+    EXPECT_TRUE(p.ManualEntryOnOffCommand->isVisible());
+    EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
+    EXPECT_FALSE(f.s.game->modes.ManualEntry);
+}
+
 TEST(ManualEntryWindow, TheSwitchShowsThePanelOverThePlayCallsAndMakesBothSidesHuman) {
     Window f;
     ManualEntryPanel& p = f.panel();
