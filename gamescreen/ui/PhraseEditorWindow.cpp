@@ -75,7 +75,10 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
     SaveAsText = new QLineEdit("NewPbpFile", SaveAsFrame);
     SmallSaveAsCommandCommand = new QPushButton("Save", SaveAsFrame);
     closeSaveAsButton = new QPushButton("X", SaveAsFrame);
-    sa->addWidget(SaveAsText);
+    // The name takes the frame's width: the two buttons keep only what their captions need.
+    for (QPushButton* b : {SmallSaveAsCommandCommand, closeSaveAsButton})
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    sa->addWidget(SaveAsText, 1);
     sa->addWidget(new QLabel(".HKp", SaveAsFrame));
     sa->addWidget(SmallSaveAsCommandCommand);
     sa->addWidget(closeSaveAsButton);
