@@ -18,23 +18,15 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DicePlace.h"
 #include "tests/support/SampleGame.h"
+#include "tests/support/StartedSampleGame.h"
 
 namespace {
 
 using engine::Game;
 using engine::Word;
 
-pelvane::test::SampleLeague& sampleLeague() {
-    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
-    return league;
-}
-
-struct Started : pelvane::test::SampleGame {
-    explicit Started(std::uint64_t seed = 3) : SampleGame(sampleLeague(), seed) {
-        start(sampleLeague().teams[2], sampleLeague().teams[5]);
-    }
-    Game& g() { return *game; }
-};
+using Started = pelvane::test::StartedSampleGame;
+pelvane::test::SampleLeague& sampleLeague() { return pelvane::test::installedSampleLeague(); }
 
 TEST(FaceoffSequence, ComputerSidesConfirmTakeTheDrawAndPlayInOneStep) {
     Started s;

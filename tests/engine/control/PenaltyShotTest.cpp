@@ -9,23 +9,15 @@
 #include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
+#include "tests/support/StartedSampleGame.h"
 
 namespace penalty_shot_test {
 
 using engine::Game;
 using engine::Word;
 
-pelvane::test::SampleLeague& sampleLeague() {
-    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
-    return league;
-}
-
-struct Started : pelvane::test::SampleGame {
-    explicit Started(std::uint64_t seed = 3) : SampleGame(sampleLeague(), seed) {
-        start(sampleLeague().teams[2], sampleLeague().teams[5]);
-    }
-    Game& g() { return *game; }
-};
+using Started = pelvane::test::StartedSampleGame;
+pelvane::test::SampleLeague& sampleLeague() { return pelvane::test::installedSampleLeague(); }
 
 // A penalty shot taken is a shot on goal of the shooter's team, and a goal from it is a goal of
 // its period: the team's shots stay the other side's saves plus goals against, saved or scored.
