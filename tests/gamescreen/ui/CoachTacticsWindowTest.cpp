@@ -74,11 +74,7 @@ TEST(CoachedGame, ALineSentFromTheCoachTabTakesThePlansTacticsForTheShiftOnly) {
         SCOPED_TRACE(shiftOnly == 1 ? "this shift only" : "kept");
         Coached f(18);
         engine::Game& g = *f.s.game;
-        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-        for (int i = 0; i < 400 && g.ice.SkatersOnIce[2] != 5; ++i) {
-            f.w.CPUCommand->click();
-            ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-        }
+        ASSERT_TRUE(f.untilTheHomeSideHasFive());
         ASSERT_EQ(g.flow.PuckSide, 2);
         g.tactics.ChangesApplyThisShiftOnly[2] = shiftOnly;
         const int planned = f.s.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[2])].ZoneEntry;

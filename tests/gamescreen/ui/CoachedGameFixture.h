@@ -33,6 +33,16 @@ struct Coached {
         game.start();
     }
 
+    // "CPU" at the home user's decisions until his side has five skaters on: true when it has.
+    bool untilTheHomeSideHasFive() {
+        for (int i = 0; i < 400; ++i) {
+            if (game.runUntilHumanTurn() != gamescreen::CoachStep::HumanTurn) return false;
+            if (s.game->ice.SkatersOnIce[2] == 5) return true;
+            w.CPUCommand->click();
+        }
+        return false;
+    }
+
     // The first visible, enabled play-call button the user sees, clicked as a user would.
     bool clickFirstButton() {
         for (QWidget* picture :

@@ -425,11 +425,7 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
 TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     Coached f(18);
     engine::Game& g = *f.s.game;
-    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-    for (int i = 0; i < 400 && g.ice.SkatersOnIce[2] != 5; ++i) {
-        f.w.CPUCommand->click();
-        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-    }
+    ASSERT_TRUE(f.untilTheHomeSideHasFive());
     ASSERT_EQ(f.w.ForwardLineList->count(), 4);
     ASSERT_EQ(f.w.DefencePairList->count(), 3);
     EXPECT_TRUE(f.w.ForwardLineList->item(1)->text().startsWith("Line 2: "));
