@@ -613,17 +613,18 @@ engine::CommandResult CoachedGame::key(char typed) {
     // A stretch the computer plays on without stopping, the hourglass up while the game goes on
     // by itself, or the other machine of a network game deciding drops what is typed.
     const engine::Game& g = ctx_.game;
-    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None || window_.ShowsHourglass() ||
-        window_.OtherMachineDecides())
+    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None || window_.ShowsHourglass())
         return engine::CommandResult::NotYourTurn;
-    engine::KeyContext context = KeyContextOf(ctx_.game);
-    context.clickToShootShown = window_.ClickToShootShown();
-    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
-    // A shot waiting for the user goes on at any key, while the play is still being shown.
-    if (outcome.action == engine::KeyAction::HideShotPrompt) {
+    // A shot waiting for the user goes on at any key, while the play is still being shown (in a
+    // network game once his call has gone and the indicator is red).
+    if (window_.ClickToShootShown()) {
         window_.HideClickToShoot();
         return engine::CommandResult::Done;
     }
+    if (window_.OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
+    engine::KeyContext context = KeyContextOf(ctx_.game);
+    context.clickToShootShown = window_.ClickToShootShown();
+    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
     // "1-Continue" answers its key while the computer's shooter waits.
     if (typed == '1' && ctx_.game.control.ShootoutContinueShown) return continueShootout();
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;

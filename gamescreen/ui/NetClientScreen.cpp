@@ -497,17 +497,19 @@ engine::CommandResult NetClientScreen::key(char typed) {
     // is under the hourglass and while the game runs on by itself, as on one machine.
     const engine::Game& g = client_.game();
     if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
-        (window_ && (window_->ShowsHourglass() || window_->OtherMachineDecides())))
+        (window_ && window_->ShowsHourglass()))
         return engine::CommandResult::NotYourTurn;
+    // A shot of this side's waiting for its user goes on at any key, also once the call has gone
+    // and the indicator is red.
+    if (window_ && window_->ClickToShootShown()) {
+        window_->HideClickToShoot();
+        return engine::CommandResult::Done;
+    }
+    if (window_ && window_->OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
     if (typed == '1' && client_.game().control.ShootoutContinueShown) return continueShootout();
     engine::KeyContext context = KeyContextOf(client_.game());
     context.clickToShootShown = window_ && window_->ClickToShootShown();
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
-    // A shot waiting for this user goes on at any key.
-    if (outcome.action == engine::KeyAction::HideShotPrompt) {
-        window_->HideClickToShoot();
-        return engine::CommandResult::Done;
-    }
     // The client flies its own shot videos and keeps the last one's frames, as one machine does.
     if (outcome.action == engine::KeyAction::ReplayShotVideo) {
         if (window_) window_->ReplayLastShot();

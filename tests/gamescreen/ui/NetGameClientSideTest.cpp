@@ -167,8 +167,15 @@ TEST(NetGameClientSide, EachShotWaitsForTheClickOfItsOwnSidesUserOnly) {
         t.game->runUntilHumanTurn();
         t.link.Flush();
         if (t.w.ClickToShootShown()) {
-            ++hostPrompts;
-            t.w.ClickToShootCommand->click();
+            // Every other shot is let go by a key: any key, though the call has gone and the
+            // turn indicator is red.
+            if (++hostPrompts % 2 == 0) {
+                EXPECT_TRUE(t.w.OtherMachineDecides() || t.hg().flow.PuckSide == 2);
+                EXPECT_EQ(t.game->key('x'), engine::CommandResult::Done);
+                EXPECT_FALSE(t.w.ClickToShootShown());
+            } else {
+                t.w.ClickToShootCommand->click();
+            }
             continue;
         }
         if (t.game->gameOver()) break;
