@@ -621,12 +621,15 @@ engine::CommandResult CoachedGame::key(char typed) {
         window_.HideClickToShoot();
         return engine::CommandResult::Done;
     }
+    // "1-Continue" answers its key while the computer's shooter waits for this machine's user (in
+    // a network game the turn indicator stands red meanwhile).
+    if (typed == '1' && ctx_.game.control.ShootoutContinueShown &&
+        !window_.PenaltyShootoutContinuePicture->isHidden())
+        return continueShootout();
     if (window_.OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
-    // "1-Continue" answers its key while the computer's shooter waits.
-    if (typed == '1' && ctx_.game.control.ShootoutContinueShown) return continueShootout();
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     if (outcome.action == engine::KeyAction::ReplayShotVideo) {
         window_.ReplayLastShot();

@@ -505,8 +505,11 @@ engine::CommandResult NetClientScreen::key(char typed) {
         window_->HideClickToShoot();
         return engine::CommandResult::Done;
     }
+    // "1-Continue" answers its key while the host's shooter waits for this user, the indicator red.
+    if (typed == '1' && g.control.ShootoutContinueShown && window_ &&
+        !window_->PenaltyShootoutContinuePicture->isHidden())
+        return continueShootout();
     if (window_ && window_->OtherMachineDecides()) return engine::CommandResult::NotYourTurn;
-    if (typed == '1' && client_.game().control.ShootoutContinueShown) return continueShootout();
     engine::KeyContext context = KeyContextOf(client_.game());
     context.clickToShootShown = window_ && window_->ClickToShootShown();
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);

@@ -408,37 +408,45 @@ TEST(NetGameClientSide, AKeyPressedWhileAPlayIsShownSendsNothingAndTheGameGoesOn
 // The host's computer shooter in the shootout waits for the client's user: the client's window
 // offers the press uncovered, the host's does not, and the press sends the attempt on.
 TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
-    NetWindows t(2195);
-    platform::qt::ScopedScriptedDialogs dialogs;
-    ASSERT_NE(t.screen->window(), nullptr);
-    GameWindow& cw = *t.screen->window();
-    for (int round = 0;; ++round) {
-        ASSERT_LT(round, 6000) << "the game does not go on";
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key 1" : "the button");
+        NetWindows t(2195);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ASSERT_NE(t.screen->window(), nullptr);
+        GameWindow& cw = *t.screen->window();
+        for (int round = 0;; ++round) {
+            ASSERT_LT(round, 6000) << "the game does not go on";
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            ASSERT_FALSE(t.game->gameOver()) << "no computer shooter waited";
+            if (t.hg().control.ShootoutContinueShown) break;
+            ASSERT_TRUE(t.screen->ourTurn());
+            cpuOrShoot(cw);
+            t.link.Flush();
+        }
+        EXPECT_FALSE(t.w.PenaltyShootoutContinuePicture->isVisible())
+            << "the host's user presses for the client";
+        ASSERT_TRUE(cw.PenaltyShootoutContinuePicture->isVisible());
+        EXPECT_FALSE(cw.HidePicture->isVisible());
+        // The host's user's key 1 does not press for him either.
+        EXPECT_NE(t.game->key('1'), engine::CommandResult::Done);
+        t.link.Flush();
+        ASSERT_TRUE(t.hg().control.ShootoutContinueShown);
+        const int round = t.hg().flow.ShootoutRound;
+        const int shooter = t.hg().ice.ActingSlot;
+        const int side = t.hg().flow.PuckSide;
+        // The button, or its key though the turn indicator stands red while the host's shooter waits.
+        if (byKey)
+            EXPECT_EQ(t.screen->key('1'), engine::CommandResult::Done);
+        else
+            cw.PenaltyShootoutContinueCommand->click();
+        t.link.Flush();
         t.game->runUntilHumanTurn();
         t.link.Flush();
-        ASSERT_FALSE(t.game->gameOver()) << "no computer shooter waited";
-        if (t.hg().control.ShootoutContinueShown) break;
-        ASSERT_TRUE(t.screen->ourTurn());
-        cpuOrShoot(cw);
-        t.link.Flush();
+        EXPECT_EQ(t.hg().participants.ShootoutShotTaken[side][shooter], 1);
+        EXPECT_TRUE(t.game->gameOver() || t.hg().flow.ShootoutRound != round || t.hg().flow.PuckSide != side);
+        EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     }
-    EXPECT_FALSE(t.w.PenaltyShootoutContinuePicture->isVisible()) << "the host's user presses for the client";
-    ASSERT_TRUE(cw.PenaltyShootoutContinuePicture->isVisible());
-    EXPECT_FALSE(cw.HidePicture->isVisible());
-    // The host's user's key 1 does not press for him either.
-    EXPECT_NE(t.game->key('1'), engine::CommandResult::Done);
-    t.link.Flush();
-    ASSERT_TRUE(t.hg().control.ShootoutContinueShown);
-    const int round = t.hg().flow.ShootoutRound;
-    const int shooter = t.hg().ice.ActingSlot;
-    const int side = t.hg().flow.PuckSide;
-    cw.PenaltyShootoutContinueCommand->click();
-    t.link.Flush();
-    t.game->runUntilHumanTurn();
-    t.link.Flush();
-    EXPECT_EQ(t.hg().participants.ShootoutShotTaken[side][shooter], 1);
-    EXPECT_TRUE(t.game->gameOver() || t.hg().flow.ShootoutRound != round || t.hg().flow.PuckSide != side);
-    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
 // The client's user picks his own shootout shooter from the list: the client gives every player
