@@ -134,6 +134,8 @@ void PuckNarration::DescribeRush(GameContext& ctx) {
         nar.RushCarrierSlot = g.resolution.BreakawaySlot;
         g.ice.ChosenSlot = PositionOf(g, off, g.resolution.BreakawaySlot);
     }
+    // The skater told as taking the puck up leads the rush: its passers are picked around him.
+    g.resolution.RushLeaderSlot = nar.RushCarrierSlot;
 
     nar.RushCarrierName = Trim(SlotName(g, off, nar.RushCarrierSlot));
     const std::string& name = nar.RushCarrierName;

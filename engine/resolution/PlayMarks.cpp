@@ -161,6 +161,7 @@ void SetPerPlayMarks(GameContext& ctx) {
         ctx.flowNarration.DescribeDefendersBack(ctx);
         // The carrier belongs to the rush just told; a later rush names its own.
         g.narration.RushCarrierSlot = 0;
+        g.resolution.RushLeaderSlot = 0;
     }
     g.flow.DefendingSide = OtherSide(g.flow.PuckSide);
 }

@@ -128,8 +128,8 @@ struct ResolutionState {
     int NewCarrierSide = 0;
     std::array<int, 2> CarrierDisplaySlot{};  // the new carrier's slot and on-ice position
     std::string PlaySummaryText;
-    int BreakawaySlot = 0;  // the lone skater of a breakaway
-    int RushLeaderSlot = 0;
+    int BreakawaySlot = 0;               // the lone skater of a breakaway
+    int RushLeaderSlot = 0;              // the skater the rush narration told as taking the puck up
     std::array<int, 2> RushDefenders{};  // the defending side's position 4, 5 is back against the rush
     core::PerSide<int> TeamHits{};
     core::PerSide<int> TeamMissedShots{};

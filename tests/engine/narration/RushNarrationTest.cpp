@@ -14,6 +14,7 @@
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
+#include "engine/resolution/ResolutionSteps.h"
 
 namespace {
 
@@ -141,6 +142,36 @@ TEST(DescribeRush, AgainstAThreeOnTwoBothDefencemenAreNamed) {
         }
     }
     EXPECT_NEAR(named, 200, 50);  // one time in three
+}
+
+// The skater told as picking the puck up leads the rush: on the next step, when somebody else
+// shoots, he is the first passer on a d2 of 1 besides his own chances in the search.
+TEST(DescribeRush, TheCarrierToldLeadsTheRushItsPassersArePickedAround) {
+    int rushes = 0, carrierPassed = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        for (int slot = 1; slot <= 6; ++slot) {
+            g.Sides.AssistsPer60[1][1][slot] = 3;
+            g.Sides.GoalsPer60[1][1][slot] = 1;
+            g.Sides.ShotsPer60[1][1][slot] = 10;
+        }
+        g.flow.RushType = Word::Rush3On2;
+        g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeRush(ctx);
+        const int carrier = g.narration.RushCarrierSlot;
+        EXPECT_EQ(g.resolution.RushLeaderSlot, carrier) << "seed " << seed;
+        if (carrier == g.ice.ActingSlot) continue;
+        engine::PickRushPassers(ctx);
+        ++rushes;
+        carrierPassed += g.marks.PasserSlots[0] == carrier ? 1 : 0;
+    }
+    // Half the time by the d2, and a share of the other half by the search (which alone, with the
+    // two other joiners as likely, gives him about a half of his own): about 0.75, so more than
+    // 0.65 by well over three standard deviations of about 0.01.
+    ASSERT_GT(rushes, 1500);
+    EXPECT_GT(static_cast<double>(carrierPassed) / rushes, 0.65) << carrierPassed << " of " << rushes;
 }
 
 TEST(DescribeRush, TheHomeCrowdCheersBreakawaysAndOneDefenderRushesOnly) {
