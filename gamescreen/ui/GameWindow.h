@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/league/CareerIndex.h"
@@ -275,6 +277,9 @@ public:
     GameCards* cards() const { return cards_; }
     // What the window reads besides the game (the word tables, the photo folder).
     const ScreenSources& sources() const { return sources_; }
+    // The league's rules may move the players' photos to its own sub-folder during the game: the
+    // refreshes that follow read them from there.
+    void SetPlayerPhotosFolder(std::filesystem::path folder) { sources_.photoFolder = std::move(folder); }
 
     // The model the last full refresh painted (tests read what the window was told to show).
     const GameScreenModel& shownModel() const { return shown_; }

@@ -533,6 +533,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              });
                              if (!opened) return;
                              if (item != 8) SaveGamePreferences(session, &window);
+                             window.SetPlayerPhotosFolder(session.program.Folders.PhotoFolder);
                              game.optionSwitched(item);
                          });
         // Reports > "Box" shows the box score as Options > "Box" does, and that is all it does.

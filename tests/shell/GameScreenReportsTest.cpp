@@ -1,14 +1,19 @@
 // The game window's two reports of the game under way: "PBP" (and Reports > "Play-By-Play") the
 // summary of its play log, Reports > "Summary" every play-by-play line the game has kept. Both
-// are written to the league's report file and read back from it by the viewer's route.
+// are written to the league's report file and read back from it by the viewer's route. And what
+// the Options menu's windows change for the window.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/league/LeagueRules.h"
 #include "platform/RecordFile.h"
 #include "platform/ReportWriter.h"
 #include "season/GameTextReports.h"
+#include "settings/ui/LeagueRulesWindow.h"
 #include "tests/shell/GameScreenFixture.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/MarkupNames.h"
@@ -234,6 +239,33 @@ TEST(GameScreenReports, TheStrategyCommandOpensTheWindowForTheSideWithThePuck) {
         << opened[0].toStdString();
     EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(beeps, 1);
+}
+
+// Options > "Rules" saved with the league's own photo sub-folder switched on: the window reads the
+// players' photos from there at once, not from the folder the game opened with.
+TEST(GameScreenReports, TheRulesWindowsPhotoFolderIsTheOneTheWindowReadsFromThen) {
+    ReportsGame f;
+    f.s.session.league.Rules.LeagueRules.PrivateLeaguePhotoFolder = 0;
+    core::SaveLeagueRules(f.s.session.league.LeagueFolder, f.s.session.league.Rules.LeagueRules);
+    QTimer saver;
+    saver.setInterval(0);
+    QObject::connect(&saver, &QTimer::timeout, [] {
+        if (auto* rules = qobject_cast<settings::ui::LeagueRulesWindow*>(QApplication::activeModalWidget())) {
+            rules->findChild<QCheckBox*>("PrivateLeaguePhotoFolderCheck")->setChecked(true);
+            rules->onSaveClicked();
+        }
+    });
+    saver.start();
+    std::filesystem::path before, after;
+    f.play([&](GameWindow& w, CoachedGame& game) {
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        before = w.sources().photoFolder;
+        w.OptionMenu[6]->trigger();
+        after = w.sources().photoFolder;
+    });
+    EXPECT_EQ(f.s.session.league.Rules.LeagueRules.PrivateLeaguePhotoFolder, 1);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, f.s.session.program.Folders.PhotoFolder);
 }
 
 }  // namespace
