@@ -111,9 +111,10 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         if (ctx_.game.Sides.FirstPlayRun) window_.FocusKeyPressList();
     });
     connect(&window_, &GameWindow::shadowChosen, this, [this](int pair, bool target, int slot) {
-        // The pairing of the side deciding now; nothing while a decision runs.
+        // The pairing of the side the lists stand for (the computer's side may be about to
+        // decide meanwhile); nothing while a decision runs.
         engine::Game& g = ctx_.game;
-        const int side = g.flow.PuckSide;
+        const int side = window_.ShadowListsSide();
         if (stepping_ || over_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
         auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
         pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;

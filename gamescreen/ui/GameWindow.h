@@ -277,6 +277,9 @@ public:
     GameCards* cards() const { return cards_; }
     // What the window reads besides the game (the word tables, the photo folder).
     const ScreenSources& sources() const { return sources_; }
+    // The side the coach tab's shadow lists were last filled for (0: not yet): a pick from them
+    // is that side's, whoever decides now.
+    int ShadowListsSide() const { return shadowListsSide_; }
     // The league's rules may move the players' photos to its own sub-folder during the game: the
     // refreshes that follow read them from there.
     void SetPlayerPhotosFolder(std::filesystem::path folder) { sources_.photoFolder = std::move(folder); }
@@ -656,6 +659,7 @@ private:
     bool cardTipShown_ = false;         // "Did You Know?" is told once
     bool spotlightWait_ = false;        // the hourglass stands while timed cards are up
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
+    int shadowListsSide_ = 0;                                                    // the rows' side
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
     // [1..2] the side's uniform holder counts as shown (it may stand out of sight), and its file.
     std::array<bool, 3> uniformHeld_{};

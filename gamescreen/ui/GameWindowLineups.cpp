@@ -304,6 +304,7 @@ void GameWindow::paintCoachPanel(const engine::Game& game) {
     const std::optional<CoachPanel> c =
         BuildCoachPanel(game, sources_.league, sources_.words, shown_.scoreboard.teams, sources_.photoFolder);
     if (!c) return;
+    shadowListsSide_ = c->side;
     setColoured(CoachTabStrengthLabel, c->strength);
     CoachLabel->setText(fromRecordText(c->coachName));
     QPixmap photo;

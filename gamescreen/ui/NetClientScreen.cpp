@@ -131,10 +131,11 @@ void NetClientScreen::open() {
                 static_cast<StrategySlider>(slider) == StrategySlider::OffenseSystem)
                 ambience_->resume();
         });
-        // A shadow pairing is kept whoever decides now, and goes to the host with the next call.
+        // A shadow pairing is kept for the side the lists stand for (this machine's) whoever
+        // decides now, and goes to the host with the next call.
         connect(w, &GameWindow::shadowChosen, this, [this](int pair, bool target, int slot) {
             engine::Game& g = client_.game();
-            const int side = g.flow.PuckSide;
+            const int side = window_ ? window_->ShadowListsSide() : 0;
             if (!window_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
             auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
             pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;

@@ -1,6 +1,7 @@
 // The coach tab's tactics at the user's turn, moved through the window's own controls.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,6 +112,30 @@ TEST(CoachedGame, ATimeoutAwayFromAFaceoffIsNotAvailableWhoeverDecides) {
         EXPECT_EQ(dialogs.shown[0].text, "Not Available!");
     }
     g.start.NetLocalSide = 0;
+}
+
+// While the computer's side waits to decide, the coach tab's shadow lists still hold the user's
+// side: a pairing picked from them then is kept for his side, and the computer's stays as it was.
+TEST(CoachedGame, AShadowPickedWhileTheComputerWaitsToDecideIsKeptForTheUsersSide) {
+    Coached c(17);
+    engine::Game& g = *c.s.game;
+    bool waits = false;
+    for (int round = 0; round < 400 && !waits && !c.game.gameOver(); ++round) {
+        c.game.setTickInterval(0);
+        if (c.game.runUntilHumanTurn() != gamescreen::CoachStep::HumanTurn) continue;
+        c.game.setTickInterval(60000);
+        c.w.CPUCommand->click();
+        for (int k = 0; k < 1000 && c.game.presenting(); ++k) c.game.tick();  // the play shown
+        waits = c.game.nextTickMs() > 0 && g.flow.PuckSide == 1 && !c.game.presenting();
+    }
+    ASSERT_TRUE(waits) << "the computer's side never waited to decide";
+    ASSERT_EQ(c.w.ShadowListsSide(), 2);
+    ASSERT_GE(c.w.ShadowDefenseList[1]->count(), 2);
+    const auto before = g.marks.ShadowPlayers;
+    emit c.w.ShadowDefenseList[1]->activated(1);
+    EXPECT_EQ(g.marks.ShadowPlayers[1][1], before[1][1]);
+    EXPECT_GT(g.marks.ShadowPlayers[1][2], 0);
+    EXPECT_NE(g.marks.ShadowPlayers[1][2], before[1][2]);
 }
 
 }  // namespace coach_tactics_test

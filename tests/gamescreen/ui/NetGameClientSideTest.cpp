@@ -106,8 +106,8 @@ TEST(NetGameClientSide, TheClientsSideChangesLinesByItselfAsTheHostsDoes) {
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
-// A shadow pairing the client's user picks is kept on his machine and reaches the host with his
-// next call.
+// A shadow pairing the client's user picks is kept on his machine for his side, also while the
+// host's side decides, and reaches the host with his next call.
 TEST(NetGameClientSide, TheClientsShadowPairingReachesTheHostWithItsCall) {
     NetWindows t(2027, 1, true);
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -135,6 +135,24 @@ TEST(NetGameClientSide, TheClientsShadowPairingReachesTheHostWithItsCall) {
     t.link.Flush();
     EXPECT_EQ(t.hg().marks.ShadowPlayers[2][1], player);
     EXPECT_EQ(t.hg().marks.ShadowTargets[2][1], target);
+
+    // While the host's side decides the lists still stand for the client's: a pick then is kept
+    // for the client's side, and the host side's pairing stays as it was.
+    auto hostDecides = [&] { return t.cg().flow.PuckSide == 2 && !t.screen->ourTurn(); };
+    for (int round = 0; !hostDecides(); ++round) {
+        ASSERT_LT(round, 400) << "the host's side never decides";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (hostDecides()) break;
+        ASSERT_TRUE(callPlay(t.screen->ourTurn() ? cw : t.w));
+        t.link.Flush();
+    }
+    ASSERT_EQ(cw.ShadowListsSide(), 1);
+    const auto before = t.cg().marks.ShadowPlayers;
+    emit cw.ShadowDefenseList[1]->activated(1);
+    EXPECT_EQ(t.cg().marks.ShadowPlayers[1][2], before[1][2]);
+    EXPECT_GT(t.cg().marks.ShadowPlayers[1][1], 0);
+    EXPECT_NE(t.cg().marks.ShadowPlayers[1][1], before[1][1]);
 }
 
 // Both machines with a new setup's "Delay Before Viewing Shot", "Click To Shoot" for human and
