@@ -95,14 +95,14 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(587, someoneEjected);
+    const PlayedSeed played = playedAndResumed(791, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 // The resumed game's season count of suspensions goes on from the one the game gave, as a later
 // fight's suspension test and the posted player read it.
 TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(32, someoneSuspended);
+    const PlayedSeed played = playedAndResumed(112, someoneSuspended);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 

@@ -73,7 +73,7 @@ namespace {
 // penalties shows the same clocks and counts the same box on both machines throughout.
 // (The instigator's mark does not travel, so his clock is compared as a plain penalty's.)
 TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
-    NetGame t(2101);
+    NetGame t(2102);
     t.start(1);
     int decisions = 0, boxed = 0;
     for (int i = 0; i < 20000 && !t.hg().flow.GameOver; ++i) {
@@ -107,7 +107,7 @@ TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
 // The host's computer shooter in the shootout waits for the client's user: the client is told, its
 // press sends the attempt on, and the game is played to its end on both machines.
 TEST(NetWholeGame, TheClientsPressSendsTheHostsWaitingShooterOn) {
-    NetGame t(2138);
+    NetGame t(2145);
     t.start(1);
     GameCoach coach(*t.ctx);
     int presses = 0;

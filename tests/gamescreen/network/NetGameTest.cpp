@@ -587,7 +587,7 @@ std::string trimmed(std::string s) {
 }
 
 TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
-    NetGame t(2101);
+    NetGame t(2102);
     t.clientSetup.AutoDisplayBoxAfterGame = 1;
     t.start(1);
     int calls = 0;

@@ -298,7 +298,7 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
                          ::testing::Values(ExchangeSeed{20261232, true, false},
-                                           ExchangeSeed{20261275, false, true},
-                                           ExchangeSeed{20266352, false, false, true}));
+                                           ExchangeSeed{20261283, false, true},
+                                           ExchangeSeed{20266835, false, false, true}));
 
 }  // namespace
