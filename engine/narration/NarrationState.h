@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// The shot's words before any shot of the play step is told.
+inline constexpr const char* kPlainShotWords = "shot";
+
 // The kind of the current shot, as the resolution decides it; the narration tells these apart.
 enum class ShotKind : std::uint8_t {
     Plain,
@@ -41,14 +44,14 @@ enum class TurnoverKind : std::uint8_t { None, Lost, Giveaway, HitTakeaway, Take
 
 struct NarrationState {
     ShotKind Shot = ShotKind::Plain;
-    std::string ShotKindText = "shot";    // the shot's words in save, goal, miss and block lines
-    std::string PuckHolderName;           // kept across plays
-    std::string PreviousPlayLastLine;     // the last line shown of the previous play, trimmed
-    Word SaveOutcome = Word::Empty;       // Freeze, GoaliePass, ShootoutSave, or a rebound
-    bool EmptyNetShot = false;            // the defending side has pulled its goalie
-    bool ClearedOverGlass = false;        // the step's clear went over the glass
-    bool StickBrokeThisPlay = false;      // the shooter broke his stick on the step's shot
-    Word LoosePuckOutcome = Word::Empty;  // where a missed or blocked shot's puck goes
+    std::string ShotKindText = kPlainShotWords;  // the shot's words in save, goal, miss and block lines
+    std::string PuckHolderName;                  // kept across plays
+    std::string PreviousPlayLastLine;            // the last line shown of the previous play, trimmed
+    Word SaveOutcome = Word::Empty;              // Freeze, GoaliePass, ShootoutSave, or a rebound
+    bool EmptyNetShot = false;                   // the defending side has pulled its goalie
+    bool ClearedOverGlass = false;               // the step's clear went over the glass
+    bool StickBrokeThisPlay = false;             // the shooter broke his stick on the step's shot
+    Word LoosePuckOutcome = Word::Empty;         // where a missed or blocked shot's puck goes
     TurnoverKind Turnover = TurnoverKind::None;
     bool DumpInTurnover = false;  // the dump-in gave the puck to the defending side
     bool HitOnPlay = false;

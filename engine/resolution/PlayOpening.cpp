@@ -112,6 +112,9 @@ void BeginPlayStep(GameContext& ctx) {
     g.narration.StickBrokeThisPlay = false;
     g.narration.DeflectionFlags[1] = 0;  // a whiff keeps only its own shot from a deflection
     g.narration.ClearedOverGlass = false;
+    // The shot's words belong to the step that told its shot: a clear the goalie saves in a later
+    // step is not called the earlier step's slap shot.
+    g.narration.ShotKindText.assign(kPlainShotWords);
     g.narration.DumpInTurnover = false;
     // A review quiets its own goal's sound and the goalie's freeze after it, not the game's.
     g.narration.GoalReviewed = false;

@@ -6,6 +6,7 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/ShotNarration.h"
+#include "engine/resolution/ResolutionSteps.h"
 #include "tests/support/DicePlace.h"
 
 namespace {
@@ -305,6 +306,27 @@ TEST(DescribeSave, SummaryWordsEmptyNetAndHeldSave) {
     }
     EXPECT_GT(heldSaves, 60);  // one save in three
     EXPECT_LT(heldSaves, 140);
+}
+
+// A long clear the goalie holds, in the step after a told slap shot: the step's opening forgets
+// the earlier shot's words, so the held save is not called a slap shot.
+TEST(DescribeSave, AHeldClearIsNotCalledTheLastStepsShot) {
+    int held = 0;
+    for (int seed = 1; seed <= 60; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.narration.ShotKindText = "slap shot";  // as the last step's shot left it
+        engine::GameContext ctx = env.ctx();
+        engine::BeginPlayStep(ctx);
+        g.flow.PlayResult = Word::ClearSave;
+        g.narration.Shot = ShotKind::Long;
+        g.narration.SaveOutcome = Word::Freeze;
+        ctx.shotNarration.DescribeSave(ctx);
+        if (!g.narration.SaveHeld) continue;
+        ++held;
+        EXPECT_EQ(g.pbp.PbpSpeechLines[1], "H6 saves and holds the shot from V1");
+    }
+    EXPECT_GT(held, 5);
 }
 
 TEST(DescribeSave, AGoalieWithoutHisStickMakesNoStickSave) {
