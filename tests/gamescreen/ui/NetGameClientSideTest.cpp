@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -113,16 +114,21 @@ TEST(NetGameClientSide, TheClientsShadowPairingReachesTheHostWithItsCall) {
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();
+    // Each machine's user calls plays until `reached` holds at a decision.
+    auto playUntil = [&](const std::function<bool()>& reached) {
+        for (int round = 0; round < 400; ++round) {
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            if (reached()) return true;
+            if (!callPlay(t.screen->ourTurn() ? cw : t.w)) return false;
+            t.link.Flush();
+        }
+        return false;
+    };
     // A play call of the client's in play, not a faceoff's confirmation.
-    auto clientCalls = [&] { return t.screen->ourTurn() && !engine::IsFaceoff(t.cg().flow.PlaySituation); };
-    for (int round = 0; !clientCalls(); ++round) {
-        ASSERT_LT(round, 400) << "the client never decides";
-        t.game->runUntilHumanTurn();
-        t.link.Flush();
-        if (clientCalls()) break;
-        ASSERT_TRUE(callPlay(t.screen->ourTurn() ? cw : t.w));
-        t.link.Flush();
-    }
+    ASSERT_TRUE(playUntil([&] {
+        return t.screen->ourTurn() && !engine::IsFaceoff(t.cg().flow.PlaySituation);
+    })) << "the client never decides";
     ASSERT_EQ(t.cg().flow.PuckSide, 1);
     ASSERT_GE(cw.ShadowDefenseList[2]->count(), 2);
     ASSERT_GE(cw.ShadowOffenseList[2]->count(), 2);
@@ -138,15 +144,8 @@ TEST(NetGameClientSide, TheClientsShadowPairingReachesTheHostWithItsCall) {
 
     // While the host's side decides the lists still stand for the client's: a pick then is kept
     // for the client's side, and the host side's pairing stays as it was.
-    auto hostDecides = [&] { return t.cg().flow.PuckSide == 2 && !t.screen->ourTurn(); };
-    for (int round = 0; !hostDecides(); ++round) {
-        ASSERT_LT(round, 400) << "the host's side never decides";
-        t.game->runUntilHumanTurn();
-        t.link.Flush();
-        if (hostDecides()) break;
-        ASSERT_TRUE(callPlay(t.screen->ourTurn() ? cw : t.w));
-        t.link.Flush();
-    }
+    ASSERT_TRUE(playUntil([&] { return t.cg().flow.PuckSide == 2 && !t.screen->ourTurn(); }))
+        << "the host's side never decides";
     ASSERT_EQ(cw.ShadowListsSide(), 1);
     const auto before = t.cg().marks.ShadowPlayers;
     emit cw.ShadowDefenseList[1]->activated(1);
