@@ -639,9 +639,14 @@ engine::CommandResult CoachedGame::key(char typed) {
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
     if (PutsSpotlightsAway(outcome.command)) window_.HideSpotlights();
     // A key goes straight to the start of play, whose roster questions come before its lineup
-    // check (a click checks the lineup first, before its opening steps).
-    if (shooterMissing(outcome.command) || rosterKept(outcome.command) ||
-        lineupRefused(outcome.command, engine::CommandSource::Key))
+    // check (a click checks the lineup first, before its opening steps); the power-play and
+    // short-handed calls check the lineup before they start the play, by key as by click.
+    const engine::CommandId id = outcome.command.id;
+    const bool lineupFirst =
+        id == engine::CommandId::PowerPlayOption || id == engine::CommandId::ShortHandOption;
+    auto refused = [&] { return lineupRefused(outcome.command, engine::CommandSource::Key); };
+    if (shooterMissing(outcome.command) || (lineupFirst && refused()) || rosterKept(outcome.command) ||
+        (!lineupFirst && refused()))
         return engine::CommandResult::NotAvailable;
     if (outcome.command.id == engine::CommandId::Shootout && takesCommand()) takeShootoutEntry();
     // The list shows the teammate the key picks, also when his pick is refused.
