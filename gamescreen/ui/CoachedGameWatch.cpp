@@ -141,6 +141,10 @@ void CoachedGame::onPauseClicked() {
     } else {
         return;
     }
+    // A zoom set with the game's start runs under the hourglass, as one chosen from its menu does.
+    if (ctx_.game.control.StartPressed && ctx_.game.modes.ZoomTarget != engine::Word::None &&
+        !ctx_.game.modes.ZoomReached)
+        window_.setCursor(Qt::WaitCursor);
     syncPauseGuard();
     // The loop goes on from the decision point exactly once: a tick already due takes it there.
     if (!stepping_ && !timer_.isActive()) schedule();

@@ -361,6 +361,18 @@ TEST(WatchedGameWindow, AZoomFromTheStartKeepsItsStartThroughTheSetUp) {
     EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
 }
 
+// A zoom set with the game's start shows the hourglass once "Start" is pressed, until its point.
+TEST(WatchedGameWindow, AZoomFromTheStartRunsUnderTheHourglassOnceStarted) {
+    Watched f(2031, {"", "C", "H"});
+    f.g().modes.ZoomTarget = engine::Word::ZoomEnd1;
+    f.game.armStartCommand("Start");
+    EXPECT_FALSE(f.w.ShowsHourglass()) << "the user is still to press Start";
+    f.w.PauseCommand->click();
+    EXPECT_TRUE(f.w.ShowsHourglass());
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    EXPECT_FALSE(f.w.ShowsHourglass());
+}
+
 // The button is the watched game's only: a game a user coaches, or one nobody watches, never
 // shows it, and the computer's plays go on at once.
 TEST(WatchedGameWindow, NoStartOrPauseWhereNobodyWatchesOrAUserCoaches) {
