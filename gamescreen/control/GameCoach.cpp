@@ -153,10 +153,9 @@ engine::CommandResult GameCoach::SetStrategy(StrategySlider slider, int value, i
     engine::Game& g = ctx_.game;
     const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
     if (allowed != engine::CommandResult::Done) return allowed;
-    // The offence's own choices make the deciding side the one the game works for (a timeout
-    // called next is told in its colours).
-    if (slider == StrategySlider::OffenseSystem || slider == StrategySlider::ZoneEntry)
-        g.flow.CurrentSide = g.flow.PuckSide;
+    // A coaching choice makes the deciding side the one the game works for (a timeout called
+    // next is told in its colours).
+    g.flow.CurrentSide = g.flow.PuckSide;
     stored = StoreStrategySlider(g, g.flow.PuckSide, slider, value);
     return engine::CommandResult::Done;
 }
@@ -166,6 +165,7 @@ engine::CommandResult GameCoach::SetShiftOnly(bool shiftOnly) {
     const int side = g.flow.PuckSide;
     if (!engine::play::ValidSide(side) || !engine::IsHumanSide(g.Sides, side))
         return engine::CommandResult::NotYourTurn;
+    g.flow.CurrentSide = side;
     StoreShiftOnly(g, side, shiftOnly);
     return engine::CommandResult::Done;
 }

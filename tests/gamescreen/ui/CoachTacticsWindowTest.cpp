@@ -1,6 +1,7 @@
 // The coach tab's tactics at the user's turn, moved through the window's own controls.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -18,22 +19,50 @@ namespace coach_tactics_test {
 
 using namespace coached_game_test;
 
-// A change of the offensive system or the zone entry is the deciding side's, and it becomes the
-// side the game works for: a timeout called next is told in that side's colours, whatever side
-// the computer's confirmation of the draw left there.
+// A change of any coaching control (the offensive system, the zone entry, the three defensive
+// sliders, "Changes Apply To This Shift Only") is the deciding side's, and it becomes the side
+// the game works for: a timeout called next is told in that side's colours, whatever side the
+// computer's confirmation of the draw left there.
 TEST(CoachedGame, ASystemOrZoneEntryChangeIsTheDecidingSidesAndColoursItsTimeout) {
-    for (const bool zone : {false, true}) {
-        SCOPED_TRACE(zone ? "zone entry" : "offensive system");
+    enum class Control { System, Zone, Aggressiveness, Forecheck, Depth, ShiftOnly };
+    const struct {
+        const char* what;
+        Control control;
+    } cases[] = {{"offensive system", Control::System},
+                 {"zone entry", Control::Zone},
+                 {"aggressiveness", Control::Aggressiveness},
+                 {"forecheck", Control::Forecheck},
+                 {"depth", Control::Depth},
+                 {"shift only", Control::ShiftOnly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Coached f(17);
         engine::Game& g = *f.s.game;
         ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
         ASSERT_EQ(g.flow.PuckSide, 2);
         ASSERT_EQ(g.flow.CurrentSide, 1);  // as the computer's confirmation of the draw left it
-        if (zone)
-            f.w.OffenseZoneScroll->setValue(g.tactics.SideOffenseZoneSetting[2] == 1 ? 2 : 1);
-        else
-            f.w.OffenseSystemList->setCurrentRow(g.tactics.SideOffensiveSystem[2] == 3 ? 2 : 3);
+        auto move = [](QScrollBar* bar) { bar->setValue(bar->value() == 2 ? 3 : 2); };
+        switch (c.control) {
+            case Control::System:
+                f.w.OffenseSystemList->setCurrentRow(g.tactics.SideOffensiveSystem[2] == 3 ? 2 : 3);
+                break;
+            case Control::Zone:
+                f.w.OffenseZoneScroll->setValue(g.tactics.SideOffenseZoneSetting[2] == 1 ? 2 : 1);
+                break;
+            case Control::Aggressiveness:
+                move(f.w.AggressivenessScroll);
+                break;
+            case Control::Forecheck:
+                move(f.w.ForecheckScroll);
+                break;
+            case Control::Depth:
+                move(f.w.DefDepthScroll);
+                break;
+            case Control::ShiftOnly:
+                f.w.ChangesApplyCheck->click();
+                break;
+        }
         EXPECT_EQ(g.flow.CurrentSide, 2);
         f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
         ASSERT_TRUE(f.w.TimeoutCommand->isEnabled());
