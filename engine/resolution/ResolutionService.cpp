@@ -35,6 +35,8 @@ void countHit(Game& g) {
 void resolvePenaltyResult(GameContext& ctx) {
     Game& g = ctx.game;
     if (g.incident.PuckOverGlass == 1) {
+        // The clear that drew the penalty is told as one over the glass.
+        g.narration.ClearedOverGlass = true;
         ctx.puckNarration.DescribeClearOrDump(ctx);
         const int P = g.flow.PuckSide;
         g.box.PenaltySides[P] = 1;

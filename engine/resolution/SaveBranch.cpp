@@ -170,9 +170,10 @@ bool ResolveSaveBranch(GameContext& ctx) {
             g.ice.ActingPlayerName = SlotName(g, D, slot);
             NarratePossessionOf(ctx, D, slot);
             SetCurrentSide(ctx, D);
-            ctx.puckNarration.DescribeForcedClear(ctx);
-            // The defenders only get it out of the zone; the shooting side keeps the puck.
+            // The defenders only get it out of the zone; the shooting side keeps the puck. The
+            // clear is told by where it ends, so the situation it leads to is set first.
             g.flow.PlaySituation = ctx.dice.RollDie(10) == 1 ? Word::DefenseZone : Word::NeutralZone;
+            ctx.puckNarration.DescribeForcedClear(ctx);
             g.flow.PuckSide = P;
             return false;
         }

@@ -2,8 +2,10 @@
 // results, the loose puck's bands, the play log and its head, and the searches that must end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/resolution/FrameSupport.h"
 #include "engine/resolution/ResolutionSteps.h"
@@ -705,6 +707,35 @@ TEST(ResolvePlay, AClearOverTheGlassPutsTheClearerInTheBox) {
         }
         EXPECT_TRUE(called) << "no clear went over the glass from position " << pos;
     }
+}
+
+// The clear that goes over the glass and is called is told as such, line and summary, before the
+// penalty's own lines.
+TEST(ResolvePlay, AClearOverTheGlassThatIsCalledIsToldAsOne) {
+    bool called = false;
+    for (std::uint64_t seed = 1; seed <= 3000 && !called; ++seed) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        fx.dice.Seed(seed);
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.CallSituation = Word::DefenseZone;
+        g.flow.PlayResult = Word::Clear;
+        g.ice.ActingSlot = 2;
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        if (g.incident.PuckOverGlassSide != 1) continue;
+        called = true;
+        std::vector<std::string> lines, summaries;
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+            lines.push_back(g.pbp.PbpLines[static_cast<std::size_t>(n)]);
+        for (int n = 1; n <= g.pbp.EventSummaryCount; ++n)
+            summaries.push_back(g.pbp.EventSummaryLines[static_cast<std::size_t>(n)]);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "and it's over the glass"), lines.end())
+            << ::testing::PrintToString(lines);
+        EXPECT_TRUE(std::any_of(summaries.begin(), summaries.end(), [](const std::string& l) {
+            return l.find(" clears the puck over the glass") != std::string::npos;
+        })) << ::testing::PrintToString(summaries);
+    }
+    EXPECT_TRUE(called) << "no clear went over the glass";
 }
 
 TEST(ResolvePlay, AnEnteredHitCountsUnlessTheEntryIsATakeaway) {

@@ -166,6 +166,34 @@ TEST(SaveBranch, ClearedReboundsStayWithTheShootersMostlyInTheNeutralZone) {
     EXPECT_NEAR(ownEnd / double(clears), 0.1, 0.03);
 }
 
+// The defenders' clear after a save is told by where it ends: all the way down when the shooters
+// take it up again in their own end, to the neutral zone otherwise.
+TEST(SaveBranch, AClearedReboundIsToldByTheZoneItEndsIn) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    int clears = 0, allTheWay = 0;
+    for (int i = 0; i < 20000; ++i) {
+        g.pbp.ClearPlayLines();
+        g.pbp.EventSummaryCount = 0;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.flow.PlayResult = Word::Save;
+        if (engine::ResolveSaveBranch(fx.ctx)) continue;  // a rebound shot
+        if (g.marks.SaveFollowUp != Word::Clear) continue;
+        ++clears;
+        const std::string& told = g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.EventSummaryCount)];
+        const bool ownEnd = g.flow.PlaySituation == Word::DefenseZone;
+        allTheWay += ownEnd;
+        const std::string end =
+            ownEnd ? " clears the puck all the way down" : " clears the puck to the neutral zone";
+        ASSERT_GE(told.size(), end.size()) << told;
+        EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
+    }
+    ASSERT_GT(clears, 200);
+    EXPECT_GT(allTheWay, 0);
+}
+
 TEST(SaveBranch, TheShotsCountsAndTheGoalieOfRecord) {
     struct Case {
         const char* what;
