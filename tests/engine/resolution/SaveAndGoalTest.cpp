@@ -146,33 +146,13 @@ TEST(SaveBranch, AFrozenSaveStopsPlayUnlessADelayedPenaltyWasJustSignalled) {
     }
 }
 
-TEST(SaveBranch, ClearedReboundsStayWithTheShootersMostlyInTheNeutralZone) {
-    QuietServices quiet;
-    DriverFixture fx(&quiet.services);
+// Saves of the visitors' offensive-zone shots, `saves` of them, each whose follow-up is the
+// defenders' clear handed to `cleared`; how many there were.
+template <class Fn>
+int forEachClearedRebound(DriverFixture& fx, int saves, Fn cleared) {
     Game& g = *fx.game;
-    int clears = 0, ownEnd = 0;
-    for (int i = 0; i < 40000; ++i) {
-        g.pbp.ClearPlayLines();
-        g.flow.PuckSide = 1;
-        g.flow.DefendingSide = 2;
-        g.flow.PlayResult = Word::Save;
-        if (engine::ResolveSaveBranch(fx.ctx)) continue;  // a rebound shot
-        if (g.marks.SaveFollowUp != Word::Clear) continue;
-        ++clears;
-        EXPECT_EQ(g.flow.PuckSide, 1);
-        ownEnd += g.flow.PlaySituation == Word::DefenseZone;
-    }
-    ASSERT_GT(clears, 1000);
-    EXPECT_NEAR(ownEnd / double(clears), 0.1, 0.03);
-}
-
-// The defenders' clear after a save is told by where it ends: all the way down when the shooters
-// take it up again in their own end, to the neutral zone otherwise.
-TEST(SaveBranch, AClearedReboundIsToldByTheZoneItEndsIn) {
-    DriverFixture fx;
-    Game& g = *fx.game;
-    int clears = 0, allTheWay = 0;
-    for (int i = 0; i < 20000; ++i) {
+    int clears = 0;
+    for (int i = 0; i < saves; ++i) {
         g.pbp.ClearPlayLines();
         g.pbp.EventSummaryCount = 0;
         g.flow.PuckSide = 1;
@@ -182,6 +162,29 @@ TEST(SaveBranch, AClearedReboundIsToldByTheZoneItEndsIn) {
         if (engine::ResolveSaveBranch(fx.ctx)) continue;  // a rebound shot
         if (g.marks.SaveFollowUp != Word::Clear) continue;
         ++clears;
+        cleared(g);
+    }
+    return clears;
+}
+
+TEST(SaveBranch, ClearedReboundsStayWithTheShootersMostlyInTheNeutralZone) {
+    QuietServices quiet;
+    DriverFixture fx(&quiet.services);
+    int ownEnd = 0;
+    const int clears = forEachClearedRebound(fx, 40000, [&](const Game& g) {
+        EXPECT_EQ(g.flow.PuckSide, 1);
+        ownEnd += g.flow.PlaySituation == Word::DefenseZone;
+    });
+    ASSERT_GT(clears, 1000);
+    EXPECT_NEAR(ownEnd / double(clears), 0.1, 0.03);
+}
+
+// The defenders' clear after a save is told by where it ends: all the way down when the shooters
+// take it up again in their own end, to the neutral zone otherwise.
+TEST(SaveBranch, AClearedReboundIsToldByTheZoneItEndsIn) {
+    DriverFixture fx;
+    int allTheWay = 0;
+    const int clears = forEachClearedRebound(fx, 20000, [&](const Game& g) {
         const std::string& told = g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.EventSummaryCount)];
         const bool ownEnd = g.flow.PlaySituation == Word::DefenseZone;
         allTheWay += ownEnd;
@@ -189,7 +192,7 @@ TEST(SaveBranch, AClearedReboundIsToldByTheZoneItEndsIn) {
             ownEnd ? " clears the puck all the way down" : " clears the puck to the neutral zone";
         ASSERT_GE(told.size(), end.size()) << told;
         EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
-    }
+    });
     ASSERT_GT(clears, 200);
     EXPECT_GT(allTheWay, 0);
 }

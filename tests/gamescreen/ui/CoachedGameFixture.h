@@ -2,6 +2,7 @@
 // A sample-league game in the game window, coached through the window's own handlers: the
 // fixture the coached-game tests share.
 #include <QPushButton>
+#include <vector>
 
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -41,6 +42,17 @@ struct Coached {
             w.CPUCommand->click();
         }
         return false;
+    }
+
+    // The home user's first decision, with the league's limits below what his side dresses (nine
+    // skaters, two goalies): true when it stands in the game's first ten seconds. The roster
+    // windows the limits' questions open are noted in `rosters` instead.
+    bool firstDecisionOverTheLimits(std::vector<int>& rosters) {
+        s.league.Rules.LeagueRules.SkaterLimit = 9;
+        s.league.Rules.LeagueRules.GoalieLimit = 2;
+        if (game.runUntilHumanTurn() != gamescreen::CoachStep::HumanTurn) return false;
+        game.showRoster = [&rosters](int side) { rosters.push_back(side); };
+        return s.game->flow.PuckSide == 2 && s.game->clock.PeriodSecondsLeft >= 1190;
     }
 
     // The first visible, enabled play-call button the user sees, clicked as a user would.

@@ -611,14 +611,8 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     using platform::qt::Answer;
     Coached f(2025);
     engine::Game& g = *f.s.game;
-    // Ten skaters, fewer than the home side dresses.
-    f.s.league.Rules.LeagueRules.SkaterLimit = 9;
-    f.s.league.Rules.LeagueRules.GoalieLimit = 2;
-    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     std::vector<int> rosters;
-    f.game.showRoster = [&](int side) { rosters.push_back(side); };
-    ASSERT_EQ(g.flow.PuckSide, 2);
-    ASSERT_GE(g.clock.PeriodSecondsLeft, 1190);
+    ASSERT_TRUE(f.firstDecisionOverTheLimits(rosters));
     const int plays = g.flow.PlayNumber;
 
     // Both turned down: the roster window instead of a zoom or a play; the decision still waits.

@@ -25,13 +25,8 @@ TEST(PlayCallKeysOrder, APowerPlayOrShortHandedKeyTellsTheLineupFaultBeforeAnyRo
         platform::qt::ScopedScriptedDialogs dialogs;
         Coached f(2025);
         engine::Game& g = *f.s.game;
-        f.s.league.Rules.LeagueRules.SkaterLimit = 9;  // the home side dresses more
-        f.s.league.Rules.LeagueRules.GoalieLimit = 2;
-        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         std::vector<int> rosters;
-        f.game.showRoster = [&](int side) { rosters.push_back(side); };
-        ASSERT_EQ(g.flow.PuckSide, 2);
-        ASSERT_GE(g.clock.PeriodSecondsLeft, 1190);
+        ASSERT_TRUE(f.firstDecisionOverTheLimits(rosters));
         g.ice.SkatersOnIce = c.skaters;
         ASSERT_EQ(engine::CurrentPlayCallPanel(g), c.panel);
         g.ice.OnIceSlots[2][1] = 0;  // no left wing
