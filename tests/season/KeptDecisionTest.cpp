@@ -82,7 +82,7 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
          [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::DefenseZone; }},
         {"the continue box", 23,
          [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::ContinueBox; }},
-        {"a rush", 24, [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Rush; }},
+        {"a rush", 25, [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Rush; }},
         {"the second period", 12, [](const engine::Game& g) { return g.clock.CurrentPeriod == 2; }},
         {"a change on the fly", 25, [](const engine::Game& g) { return g.marks.LineChangeUnderway[0] == 1; }},
     };

@@ -372,7 +372,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
 // One game is closed in the middle of play, the other as it waits at the continue box, whose board
 // the window that takes it up must draw without a play of its own.
 TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPostedOnce) {
-    for (const auto& [seed, atTheContinueBox] : {std::pair{4302, false}, std::pair{4440, true}}) {
+    for (const auto& [seed, atTheContinueBox] : {std::pair{4302, false}, std::pair{4444, true}}) {
         SCOPED_TRACE(seed);
         SampleSession s(seed);
         auto& league = s.session.league;

@@ -95,14 +95,14 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(791, someoneEjected);
+    const PlayedSeed played = playedAndResumed(1318, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 // The resumed game's season count of suspensions goes on from the one the game gave, as a later
 // fight's suspension test and the posted player read it.
 TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(112, someoneSuspended);
+    const PlayedSeed played = playedAndResumed(406, someoneSuspended);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
@@ -129,7 +129,7 @@ bool penaltyShotAwarded(const engine::Game& g) { return g.resolution.PenaltyShot
 
 // The penalty shots the game awarded before it was closed count in the session's tally too.
 TEST(ResumedAfterAPenaltyShot, AddsTheGamesPenaltyShotsToTheSessionsTallyAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(21, penaltyShotAwarded);
+    const PlayedSeed played = playedAndResumed(47, penaltyShotAwarded);
     const core::GameEventTally& straight = played.straight.events;
     ASSERT_GE(straight.PenaltyShots, 1) << "the game awarded no penalty shot";
     EXPECT_EQ(played.resumed[0].events.PenaltyShots, straight.PenaltyShots);

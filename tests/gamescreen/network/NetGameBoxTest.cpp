@@ -107,7 +107,7 @@ TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
 // The host's computer shooter in the shootout waits for the client's user: the client is told, its
 // press sends the attempt on, and the game is played to its end on both machines.
 TEST(NetWholeGame, TheClientsPressSendsTheHostsWaitingShooterOn) {
-    NetGame t(2145);
+    NetGame t(2146);
     t.start(1);
     GameCoach coach(*t.ctx);
     int presses = 0;

@@ -34,7 +34,7 @@ namespace {
 using namespace coached_game_test;
 
 TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalScore) {
-    Coached f(2030);  // a game decided before a shootout
+    Coached f(2031);  // a game decided before a shootout
     engine::Game& g = *f.s.game;
     platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box at the end
     int decisions = 0, playsSeen = 0;

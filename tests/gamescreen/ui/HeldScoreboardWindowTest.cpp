@@ -328,7 +328,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
     };
     const Case cases[] = {
         {"watched, overtime", 2036, {"", "C", "C"}},
-        {"watched, shootout", 2064, {"", "C", "C"}},
+        {"watched, shootout", 2066, {"", "C", "C"}},
     };
     // Counts the shot prompt's showings, each of which must wait for its click.
     struct Showings : QObject {

@@ -427,7 +427,7 @@ TEST(NetGameClientSide, AKeyPressedWhileAPlayIsShownSendsNothingAndTheGameGoesOn
 TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "key 1" : "the button");
-        NetWindows t(2201);
+        NetWindows t(2203);
         platform::qt::ScopedScriptedDialogs dialogs;
         ASSERT_NE(t.screen->window(), nullptr);
         GameWindow& cw = *t.screen->window();
@@ -470,7 +470,7 @@ TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
 // of both sides the host's name for him, the pick goes to the host, and the attempt the host
 // narrates names the shooter picked under that name.
 TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
-    NetWindows t(2165, 1, false, true);
+    NetWindows t(2179, 1, false, true);
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();

@@ -311,7 +311,7 @@ TEST(PlayControlsWindow, TheRushAndPenaltyShotPicturesShowTheTeamAndTheShooter) 
 
 // The referee stands over the rink at each decision while a penalty is delayed, and only then.
 TEST(PlayControlsWindow, TheRefereeStaysOnTheRinkThroughTheDecisionsOfADelayedPenalty) {
-    Controls f(10, {"", "H", "H"});
+    Controls f(11, {"", "H", "H"});
     engine::Game& g = f.g();
     int delayed = 0, plain = 0;
     for (int n = 0; n < 3000 && (delayed < 1 || plain < 5); ++n) {

@@ -297,8 +297,8 @@ TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
-                         ::testing::Values(ExchangeSeed{20261232, true, false},
-                                           ExchangeSeed{20261283, false, true},
-                                           ExchangeSeed{20266835, false, false, true}));
+                         ::testing::Values(ExchangeSeed{20261236, true, false},
+                                           ExchangeSeed{20261290, false, true},
+                                           ExchangeSeed{20266854, false, false, true}));
 
 }  // namespace
