@@ -44,6 +44,9 @@ bool ShowGameStrategy(core::Session& session, engine::GameContext& ctx, QWidget*
                       bool computerSideBeeps, std::function<void()> sendClientCoach) {
     engine::Game& g = ctx.game;
     const int side = g.flow.PuckSide;
+    // The strategy is the side with the puck's: the game works for it from here, even when the
+    // computer coaches it and the window is refused.
+    if (core::IsGameSide(side)) g.flow.CurrentSide = side;
     if (!core::IsGameSide(side) ||
         (computerSideBeeps && g.Sides.SideControl[static_cast<std::size_t>(side)] == "C")) {
         platform::qt::dialogs().beep();

@@ -70,8 +70,6 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
     EXPECT_EQ(shown.beeps, 1);
 }
 
-// Options items 4 to 8 open their windows over the game window; "Strategy" on a side the
-// computer coaches only beeps, and the box score of the game so far goes to the report viewer.
 // Answers the game set-up window the game window's Options ▸ Setup opens next: `side` coached
 // by the computer or by the user, then "&Ok".
 void answerSetUpWith(int side, bool computer) {
@@ -184,6 +182,9 @@ TEST(GameScreenStart, TheSetUpWindowsWatchedComputerGameWaitsForContinue) {
     EXPECT_TRUE(drove);
 }
 
+// Options items 4 to 8 open their windows over the game window; "Strategy" on a side the
+// computer coaches only beeps, and the box score of the game so far goes to the report viewer.
+// Refused or not, "Strategy" makes the side with the puck the one the game works for.
 TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     SampleSession s(7);
     pelvane::test::TempFolder program;
@@ -235,9 +236,13 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
         auto& control = game.context().game.Sides.SideControl;
         const auto side = static_cast<std::size_t>(game.context().game.flow.PuckSide);
         control[side] = "C";
+        auto& working = game.context().game.flow.CurrentSide;
+        working = 3 - static_cast<int>(side);
         w.OptionMenu[4]->trigger();
         control[side] = "H";
         EXPECT_EQ(shown.beeps, 1);
+        // Refused or not, the game works for the side with the puck from then on.
+        EXPECT_EQ(working, static_cast<int>(side));
     };
     shell::PlayScheduledGame(dialogs.context(), game);
     // The user's roster comes up once before the first play, the four windows over the game after.
