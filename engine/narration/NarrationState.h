@@ -45,7 +45,7 @@ enum class TurnoverKind : std::uint8_t { None, Lost, Giveaway, HitTakeaway, Take
 struct NarrationState {
     ShotKind Shot = ShotKind::Plain;
     std::string ShotKindText = kPlainShotWords;  // the shot's words in save, goal, miss and block lines
-    std::string PuckHolderName;                  // kept across plays
+    std::string PuckHolderName;                  // the holder the narration named this play step
     std::string PreviousPlayLastLine;            // the last line shown of the previous play, trimmed
     Word SaveOutcome = Word::Empty;              // Freeze, GoaliePass, ShootoutSave, or a rebound
     bool EmptyNetShot = false;                   // the defending side has pulled its goalie
