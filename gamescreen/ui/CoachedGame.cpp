@@ -54,6 +54,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     // A decision's play is resolved before its lines are shown: the board waits for them.
     window_.scoreboardHeld = [this] { return presenter_.HoldsScoreboard(); };
     if (netHost != nullptr) attachNetHost(*netHost);
+    connect(&window_, &GameWindow::sideChosen, this, [this](int side) { ctx_.game.flow.CurrentSide = side; });
     // Rosters > "Home" opens the home side's roster over the game; nothing is worked out again
     // afterwards.
     connect(&window_, &GameWindow::rosterChosen, this, [this](int side) {

@@ -58,11 +58,13 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     VisitorMenu = rosters->addAction("Visitor");
     VisitorMenu->setObjectName("VisitorMenu");
     connect(VisitorMenu, &QAction::triggered, this, [this] {
+        emit sideChosen(1);
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit teamRosterChosen(1);
     });
     HomeMenu = rosters->addAction("Home");
     HomeMenu->setObjectName("HomeMenu");
     connect(HomeMenu, &QAction::triggered, this, [this] {
+        emit sideChosen(2);
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit rosterChosen(2);
     });
     QMenu* options = menuBar()->addMenu("Options");
@@ -408,11 +410,14 @@ bool GameWindow::sideCommandsOpen(int side) const {
 }
 
 void GameWindow::onTeamLabelClicked(int side) {
+    emit sideChosen(side);
     if (sideCommandsOpen(side)) emit teamRosterChosen(side);
 }
 
 void GameWindow::onTeamGridClicked(int side, int row) {
-    if (!sideCommandsOpen(side) || lastGame_ == nullptr || row < 1 || row > 6) return;
+    if (!sideCommandsOpen(side)) return;
+    emit sideChosen(side);
+    if (lastGame_ == nullptr || row < 1 || row > 6) return;
     const QTableWidgetItem* item = TeamGrid[static_cast<std::size_t>(side)]->item(row, 0);
     // A struck-through position is not in use.
     if (item != nullptr && item->text().left(3) == "---") return;

@@ -504,6 +504,10 @@ signals:
     // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
     // Replay (R)".
     void optionChosen(int item);
+    // A roster or a player of `side` asked for, by the Rosters menu, a team's name or the side's
+    // lineup grid: the game works for that side from then on, even when the window refuses the
+    // press (the grid's refusals come first).
+    void sideChosen(int side);
     // Rosters' "Home": the roster window of `side`.
     void rosterChosen(int side);
     // Rosters > "Visitor" or a click on a team's name: that side's roster, after which the

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -102,6 +103,59 @@ TEST(TeamCommandsWindow, APlayerOnTheIceInALineupGridOpensHisCard) {
     f.w.onTeamGridClicked(2, 1);
     EXPECT_EQ(cards.size(), 3u);
     EXPECT_EQ(cards.back().first, 2);
+}
+
+// A roster or a player asked for makes his side the one the game works for, so a timeout called
+// next is told in that side's colours. The Rosters entries and the team names do so even when
+// the window refuses them; the lineup grids only once past their refusals.
+TEST(TeamCommandsWindow, TheSideWhoseRosterOrPlayerIsAskedForIsTheOneTheGameWorksFor) {
+    TeamCommandsGame f;
+    f.game.showRoster = [](int) {};
+    f.w.openPlayerCard = [](int, int) {};
+    int& working = f.g.flow.CurrentSide;
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        int side;
+    } cases[] = {{"Rosters > Visitor", [&] { f.w.VisitorMenu->trigger(); }, 1},
+                 {"Rosters > Home", [&] { f.w.HomeMenu->trigger(); }, 2},
+                 {"the visitor's name", [&] { clickTeamName(f, 1); }, 1},
+                 {"the home side's name", [&] { clickTeamName(f, 2); }, 2},
+                 {"a visitor on the ice", [&] { f.w.onTeamGridClicked(1, 1); }, 1},
+                 {"the home grid's team row", [&] { f.w.onTeamGridClicked(2, 0); }, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        working = 3 - c.side;
+        c.press();
+        EXPECT_EQ(working, c.side);
+    }
+    f.w.PauseCommand->show();
+    working = 1;
+    f.w.HomeMenu->trigger();
+    EXPECT_EQ(working, 2);
+    clickTeamName(f, 1);
+    EXPECT_EQ(working, 1);
+    f.w.onTeamGridClicked(2, 1);
+    EXPECT_EQ(working, 1);
+    f.w.PauseCommand->hide();
+    f.g.start.NetLocalSide = 2;
+    f.w.onTeamGridClicked(1, 1);
+    EXPECT_EQ(working, 1);
+    f.w.onTeamGridClicked(2, 1);
+    EXPECT_EQ(working, 2);
+    f.g.start.NetLocalSide = 0;
+
+    working = 1;
+    f.w.HomeMenu->trigger();
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    ASSERT_TRUE(f.w.TimeoutCommand->isEnabled());
+    f.w.TimeoutCommand->click();
+    ASSERT_FALSE(f.g.control.FilmFrames.empty());
+    const engine::FilmFrame& frame = f.g.control.FilmFrames.back();
+    ASSERT_GE(frame.LineCount, 1);
+    EXPECT_NE(std::string(engine::FilmLine(f.g.control, frame, 0)).find(" uses its timeout"),
+              std::string::npos);
+    EXPECT_EQ(frame.LineSides[0], 2);
 }
 
 }  // namespace
