@@ -333,7 +333,7 @@ void winnerLines(GameContext& ctx, int fight, int w, int l) {
 void PickFighters(GameContext& ctx) {
     Game& g = ctx.game;
     // An entered fight names its own fighters.
-    if (g.incident.ManualPicksFixed == 1 || g.driver.ManualPicksGiven == 1) return;
+    if (g.driver.ManualPicksGiven == 1) return;
     // With fighting off no incident may name a fighter, whatever band or scrum called it.
     if (ctx.rules().NoFighting == 1) {
         for (int fight = 1; fight <= kMaxFights; ++fight)

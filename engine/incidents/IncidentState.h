@@ -44,7 +44,6 @@ struct IncidentInputs {
     int RunOverSlot = 0;                           // a puck-side player narrated as knocked down
     int PlayStartCarrierSlot = 0;                  // the acting player when the play began
     PerSide<int> IcingLineLock{};                  // 1 for the side that iced the puck
-    int ManualPicksFixed = 0;                      // manual entry named the players of this play
     PerIncidentPosition<int> ManualPenaltyKind{};  // 1 Minor .. 6 Major + G, by side and position
     int ManualInjurySide = 0;                      // manual entry: the side and slot named as injured
     int ManualInjurySlot = 0;

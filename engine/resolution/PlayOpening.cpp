@@ -55,7 +55,6 @@ void BeginPlayStep(GameContext& ctx) {
     // The rink places the carrier's teammates after the play by where the puck was at its start.
     g.ice.PreviousChosenSlot = g.ice.ChosenSlot;
     rs.PlaySummaryText.clear();
-    g.incident.ManualPicksFixed = 0;
     g.driver.TimeoutCalledThisPlay = false;
     g.marks.DumpInPlay = false;
     g.marks.DumpInLine = 0;
