@@ -265,9 +265,9 @@ std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams) {
     return numbers;
 }
 
-int ChooserCalendarYear(const core::TeamTable& teams) {
+int ChooserCalendarYear(const core::TeamTable& teams, int month) {
     const int year = teams.size() > 1 ? teams[1].SeasonYear : 0;
-    return year >= 1920 && year <= 2050 ? year : 2011;
+    return (year >= 1920 && year <= 2050 ? year : 2011) + (month >= 1 && month <= 8 ? 1 : 0);
 }
 
 std::optional<ChooserDay> PlayoffChooserDate(const core::League& league) {
@@ -294,13 +294,13 @@ std::optional<ChooserDay> PlayoffChooserDate(const core::League& league) {
     ChooserDay out;
     out.month = seasonMonth + 8 > 12 ? seasonMonth - 4 : seasonMonth + 8;
     out.day = day;
-    out.year = ChooserCalendarYear(league.Teams) + (out.month <= 8 ? 1 : 0);
+    out.year = ChooserCalendarYear(league.Teams, out.month);
     return out;
 }
 
 ChooserDay LeagueChooserDate(const core::League& league) {
     const season::BoardDate open = season::FirstOpenDate(league.ScheduleGames);
-    return {ChooserCalendarYear(league.Teams) + (open.month <= 8 ? 1 : 0), open.month, open.day};
+    return {ChooserCalendarYear(league.Teams, open.month), open.month, open.day};
 }
 
 std::string ChooserGameKindLabel(const engine::Game& game) {

@@ -165,8 +165,10 @@ std::string TeamChooserCaption(const engine::Game& game);
 // order the exchange sort by character codes leaves them.
 std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams);
 
-// The year the chooser's calendar shows: team 1's season year from 1920 to 2050, else 2011.
-int ChooserCalendarYear(const core::TeamTable& teams);
+// The year the chooser's calendar shows for calendar month `month`: team 1's season year from
+// 1920 to 2050, else 2011, and the year after it from January to August (the season's second
+// year).
+int ChooserCalendarYear(const core::TeamTable& teams, int month);
 
 // An unscheduled playoff game opens on the playoffs' date, not on the regular season's last
 // pick: two days after the latest game of the schedule and of the played games "SCORES", in the

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
@@ -79,12 +80,13 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     HomeList->setObjectName("TeamList2");
     fillPickTeams(VisitorList, ctx.session.league.Teams);
     fillPickTeams(HomeList, ctx.session.league.Teams);
-    // The game's date: the calendar keeps the last date picked, in the league's season year.
+    // The game's date: the calendar keeps the last month and day picked, in the league's season
+    // (from January on its second year, as every date the chooser offers).
     MonthView = new QCalendarWidget(this);
     MonthView->setObjectName("MonthView");
     const engine::Game& g = *ctx.state.game;
-    const QDate last(ChooserCalendarYear(ctx.session.league.Teams), ctx.flags.CalendarDate[0],
-                     g.start.GameDay);
+    const int keptMonth = ctx.flags.CalendarDate[0];
+    const QDate last(ChooserCalendarYear(ctx.session.league.Teams, keptMonth), keptMonth, g.start.GameDay);
     const ChooserDay league = LeagueChooserDate(ctx.session.league);
     MonthView->setSelectedDate(last.isValid() ? last : QDate(league.year, league.month, league.day));
     // A playoff game is played after the regular season: its day comes from the league's games.
@@ -245,16 +247,22 @@ void GameTeamsPick::onPlayClicked() {
     }
     if (ctx_.state.game->start.ScenarioGame == 1) {
         // Each box is read by its leading number ("2 goals" is 2, a box without one 0); the time
-        // left is rounded as a whole, so "4.5" minutes is four and a half.
+        // left is rounded as a whole, so "4.5" minutes is four and a half. A number too big for
+        // the game's counts stands at half the largest they hold, room for the clock's and the
+        // score's own sums.
         auto number = [](const QLineEdit* box) { return platform::LeadingNumber(toRecordText(box->text())); };
+        auto whole = [](double x, int most) {
+            const double bound = most;
+            return static_cast<int>(platform::RoundHalfEven(std::clamp(x, -bound, bound)));
+        };
+        constexpr int kMost = std::numeric_limits<int>::max() / 2;
         GameScenario& sc = ctx_.flags.Scenario;
         sc.Period = ScenarioPeriodList->currentIndex() + 1;
-        const int left = static_cast<int>(
-            platform::RoundHalfEven(number(ScenarioMinutesText) * 60 + number(ScenarioSecondsText)));
+        const int left = whole(number(ScenarioMinutesText) * 60 + number(ScenarioSecondsText), kMost);
         sc.Minutes = left / 60;
         sc.Seconds = left % 60;
-        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(number(ScenarioPointsText[1])));
-        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(number(ScenarioPointsText[2])));
+        sc.VisitorGoals = whole(number(ScenarioPointsText[1]), kMost);
+        sc.HomeGoals = whole(number(ScenarioPointsText[2]), kMost);
         sc.Start = static_cast<ScenarioStart>(std::clamp(ScenarioSituationList->currentIndex(), 0, 2));
     }
     ctx_.state.SetGameInProgress(true);

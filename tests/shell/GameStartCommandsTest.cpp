@@ -345,12 +345,15 @@ TEST_F(GameStartTest, TheTeamChooserListsTeamsByStoredNameAndTakesItsDateFromThe
     teams[3].Active = 0;
     EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{1, 2, 4}));
 
+    // From January to August the calendar is in the season's second year.
     const struct {
-        int seasonYear, calendarYear;
-    } years[] = {{1919, 2011}, {1920, 1920}, {2050, 2050}, {2051, 2011}};
+        int seasonYear, month, calendarYear;
+    } years[] = {{1919, 10, 2011}, {1920, 9, 1920}, {2050, 12, 2050}, {2051, 11, 2011},
+                 {2000, 1, 2001},  {2000, 8, 2001}, {1919, 2, 2012}};
     for (const auto& y : years) {
         teams[1].SeasonYear = static_cast<std::int16_t>(y.seasonYear);
-        EXPECT_EQ(shell::ChooserCalendarYear(teams), y.calendarYear) << y.seasonYear;
+        EXPECT_EQ(shell::ChooserCalendarYear(teams, y.month), y.calendarYear)
+            << y.seasonYear << " " << y.month;
     }
 
     // Calendar months to the season's numbering, September first.

@@ -273,6 +273,25 @@ TEST_F(GameTeamsPickTest, APlayoffGameOpensAfterTheLatestGameAndSaysItIsOne) {
     }
 }
 
+// The day kept from the game before is shown in the season's calendar, from January on in its
+// second year, and the game takes that year.
+TEST_F(GameTeamsPickTest, TheKeptDayIsShownInTheSeasonsCalendar) {
+    const struct {
+        int month, day;
+        QDate shown;
+    } cases[] = {{2, 11, QDate(2001, 2, 11)}, {8, 31, QDate(2001, 8, 31)}, {9, 1, QDate(2000, 9, 1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toString().toStdString());
+        flags.CalendarDate[0] = c.month;
+        game().start.GameDay = c.day;
+        shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+        game().Sides.GameKind = "E";
+        shell::GameTeamsPick pick(dialogs.context());
+        EXPECT_EQ(pick.MonthView->selectedDate(), c.shown);
+        EXPECT_EQ(flags.GameYear, c.shown.year());
+    }
+}
+
 // With no day picked yet the chooser opens on the league's date (its first game still to play,
 // in the season's second year from January on), whatever the computer's calendar says.
 TEST_F(GameTeamsPickTest, WithNoDayPickedTheChooserOpensOnTheLeaguesDate) {
@@ -367,6 +386,8 @@ TEST_F(GameTeamsPickTest, TheScenarioBoxesAreReadByTheirLeadingNumbers) {
         {"2min", "15 sec", "none", "", 135, 0, 0},
         {"0.01", "0.2", "2.5", "3.5", 1, 2, 4},  // halves to the even number
         {"", "", "-1", "+4", 0, -1, 4},
+        // Past what the game's counts hold: half the largest they hold.
+        {"71582789", "0", "4294967298", "-99999999999", 1073741823, 1073741823, -1073741823},
     };
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
     dialogs.GameScreenMedia = false;
