@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "engine/game/Game.h"
 #include "gamescreen/panels/StrategySliders.h"
@@ -85,6 +87,16 @@ bool GameWindow::keyFocusEvent(QObject* watched, QEvent* event) {
         systemRowAtPress_ = OffenseSystemList->currentRow();
     if (watched == KeyPressList && event->type() == QEvent::KeyPress)
         return typedKey(static_cast<QKeyEvent*>(event));
+    // A wheel turned over a drop-down list the user has not opened scrolls the page it stands on,
+    // as over any other part of it: the list's own wheel would pick an entry nobody chose.
+    if (event->type() == QEvent::Wheel) {
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (box == nullptr || box->hasFocus()) return false;
+        auto* page = findChild<QScrollArea*>("CoachPageScroll");
+        if (page != nullptr && page->isAncestorOf(box))
+            QCoreApplication::sendEvent(page->verticalScrollBar(), event);
+        return true;
+    }
     const bool focusIn = event->type() == QEvent::FocusIn;
     if (!focusIn && event->type() != QEvent::FocusOut) return false;
     // A list's own drop-down coming and going is still the user choosing from it.

@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -108,6 +111,35 @@ TEST(KeyFocusWindow, AChoiceFromACoachingListGivesTheKeysBackToThePlayCalls) {
         const int plays = g.flow.PlayNumber;
         QTest::keyClick(f.focus(), Qt::Key_1);
         EXPECT_TRUE(f.game.presenting() || g.flow.PlayNumber > plays) << "the key ran the play call";
+    }
+}
+
+// A wheel turned over a shadow list the user has not opened scrolls the coach page past it: it
+// picks no pair and takes no keys.
+TEST(KeyFocusWindow, AWheelOverAShadowListNotOpenedPicksNothing) {
+    Focused f;
+    engine::Game& g = f.g();
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    auto* page = f.w.findChild<QScrollArea*>("CoachPageScroll");
+    ASSERT_NE(page, nullptr);
+    f.w.resize(1300, 500);  // short enough for the coach page to scroll
+    QApplication::processEvents();
+    ASSERT_GT(page->verticalScrollBar()->maximum(), 0);
+    for (QComboBox* box : {f.w.ShadowDefenseList[1], f.w.ShadowOffenseList[2]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_GE(box->count(), 2);
+        const int shown = box->currentIndex();
+        const auto players = g.marks.ShadowPlayers, targets = g.marks.ShadowTargets;
+        page->verticalScrollBar()->setValue(0);
+        const QPointF at = QRectF(box->rect()).center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        EXPECT_GT(page->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(box->currentIndex(), shown);
+        EXPECT_EQ(g.marks.ShadowPlayers, players);
+        EXPECT_EQ(g.marks.ShadowTargets, targets);
+        EXPECT_EQ(f.focus(), f.w.KeyPressList);
     }
 }
 
