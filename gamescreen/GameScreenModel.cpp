@@ -668,10 +668,12 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     if (g.modes.WatchingComputerGame || !engine::IsHumanSide(g.Sides, off)) {
         // The computer's decisions show it only after a change of lines and in the own half.
         model.playPotentialShown = g.flow.LineChangeMade || ownHalf;
+        model.defendedByShown = model.playPotentialShown;
     } else {
         // At the shooter's choice the label names who defends him instead ("Defended by").
         model.playPotentialShown = !(engine::IsFaceoff(drawn) || drawn == Word::Rush ||
                                      drawn == Word::Shootout || drawn == Word::OffenseShooter || changeHides);
+        model.defendedByShown = drawn == Word::OffenseShooter && !changeHides;
     }
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 
@@ -686,6 +688,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
         model.playCall = none;
         model.powerPlay = {};
         model.playPotentialShown = false;
+        model.defendedByShown = false;
         model.lineChangeLabelShown = false;
         model.playCallPrompt = PlayCallPrompt{};
     }

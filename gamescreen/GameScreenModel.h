@@ -186,6 +186,9 @@ struct GameScreenModel {
     std::optional<PlayCallPrompt> playCallPrompt;
     bool lineChangeFrameShown = true;
     bool playPotentialShown = true;
+    // "Defended by" over the rink: at the user's shooter choice, where the potential gives way
+    // to it, and by the potential's own rule at the computer's.
+    bool defendedByShown = false;
     std::array<SidePanels, 3> sides{};  // [1..2]
 };
 

@@ -318,7 +318,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintPlayCallTeamImages(m->playCall.side);
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     // While a play is being shown the decision's lines wait, as its prompt does, for its end.
-    defendedByShown_ = m->playPotentialShown && !PlayPotentialLabel->text().isEmpty();
+    defendedByShown_ = m->defendedByShown && !PlayPotentialLabel->text().isEmpty();
     PlayPotentialLabel->setVisible(defendedByShown_ && !BoardHeld());
     paintShootout(game);
     paintBoxTab(m->gameOver);

@@ -110,6 +110,12 @@ TEST(ZoneChoicesWindow, EachDecisionShowsTheButtonsAndFiguresItDrew) {
             EXPECT_EQ(prompt.rfind(g.ice.ActingPlayerName + " has the puck ", 0), 0u) << prompt;
             EXPECT_EQ(prompt.substr(prompt.size() - band.size() - 6), "(" + band + " SOG)") << prompt;
             EXPECT_TRUE(squareAndShown(f.w.PlayerShootBoxImage));
+            // The defender he faces is named over the rink, where the potential stood.
+            if (g.marks.CoveringDefenderSlot > 0) {
+                EXPECT_TRUE(f.w.PlayPotentialLabel->isVisible());
+                EXPECT_EQ(text(f.w.PlayPotentialLabel->text()).rfind("Defended by ", 0), 0u);
+            }
+            EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
             if (shooters == 1) f.w.grab().save("/tmp/h132-shooter.png");
         }
         if (!f.clickFirstButton()) f.w.CPUCommand->click();
