@@ -422,6 +422,8 @@ void ResolveInjury(GameContext& ctx) {
         g.injury.InjuredSide = side;
         g.injury.InjuredSlot = slot;
         g.marks.InjuryPending = true;
+        // As for an injury the dice find: both benches may change for it at the next decision.
+        g.resolution.InjuryOnPlay = true;
         g.injury.GameInjuryStatus[side][slot] = kOutForGame;
         listOneGame(ctx, side, slot);
         g.injury.InjuryBudget = 0;  // manual entry works out no budget

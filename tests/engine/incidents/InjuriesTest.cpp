@@ -105,6 +105,8 @@ TEST(Injuries, AHurtPlayerLeavesTheIceWithOneNamedLineAndHisSummary) {
     EXPECT_GE(departures, 20);
 }
 
+// The player named as injured by hand is out for the game and listed, and both benches may
+// change for him at the next decision, as for an injury the dice find.
 TEST(Injuries, ManualEntryTakesTheNamedPlayerOutForTheGameAndListsHim) {
     DriverFixture f;
     stoppage(f);
@@ -113,8 +115,10 @@ TEST(Injuries, ManualEntryTakesTheNamedPlayerOutForTheGameAndListsHim) {
     f.league.Rules.LeagueRules.Injuries = 0;  // manual entry is not gated by the rules
     g.incident.ManualInjurySide = 1;
     g.incident.ManualInjurySlot = 13;
+    g.resolution.InjuryOnPlay = false;
     engine::ResolveInjury(f.ctx);
     EXPECT_EQ(g.injury.GameInjuryStatus[1][13], engine::kOutForGame);
+    EXPECT_TRUE(g.resolution.InjuryOnPlay) << "the benches may change for it, an icing side's too";
     EXPECT_EQ(g.injury.OneGameInjuryList, "Player1-13(HAR)-game ");
     EXPECT_EQ(g.injury.OneGameInjuryListed[1][13], 1);
     EXPECT_EQ(g.ice.OnIceSlots[1][4], 0);
