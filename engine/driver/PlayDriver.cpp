@@ -263,7 +263,6 @@ bool BeginPlay(GameContext& ctx) {
 
     g.stoppage.DelayLightsOut = g.stoppage.DelayScoreboardOut = g.stoppage.DelayHornStuck =
         g.stoppage.DelayFanOnIce = 0;
-    g.driver.GreatSaveFlag = {};
     g.driver.SecondAssistUnseen = {};
     g.driver.ZoneAdvanceNote[1] = 0;
     g.narration.ReboundDefenderSlot = 0;

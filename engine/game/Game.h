@@ -478,7 +478,6 @@ struct DriverState {
     bool BadAngleShot = false;
     bool ShotRepeatFlag = false;
     int PuckBattleSide = 0;  // the side that wins a battle for a loose puck (the narration's ReboundSide)
-    std::array<int, 2> GreatSaveFlag{};
     std::array<int, 2> SecondAssistUnseen{};
     int BlockerPosition = 0;
 };
