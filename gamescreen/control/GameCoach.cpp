@@ -210,9 +210,10 @@ WatchedGameButton WatchedGameButtonAt(const engine::GameContext& ctx) {
                          engine::IsComputerSide(g.Sides, 1) && engine::IsComputerSide(g.Sides, 2) &&
                          g.modes.ZoomTarget == engine::Word::None && !g.modes.FastMode && !g.flow.GameOver;
     if (!watched) return WatchedGameButton::None;
-    // A game taken up again after its opening goes on without waiting for "Start".
+    // A game taken up again after its opening, or a scenario set past it, goes on without
+    // waiting for "Start".
     const bool opening =
-        g.flow.PlayNumber == 0 ||
+        !g.Sides.FirstPlayRun ||
         (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx) * 60);
     return opening && !g.control.StartPressed ? WatchedGameButton::Start : WatchedGameButton::Pause;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
@@ -128,6 +129,32 @@ TEST(WatchedGameWindow, StartThenPauseAndContinueHoldAndReleaseTheGame) {
     // "Start" is asked once a game: no later decision waits for it.
     EXPECT_TRUE(f.tickUntil([&] { return f.g().clock.CurrentPeriod >= 2; }, 20000));
     EXPECT_NE(f.w.PauseCommand->text(), "Start");
+}
+
+// "Start" is the opening's: a game whose first play has run, or a scenario set past the
+// opening, goes on; the first period's full clock waits for it whatever has run.
+TEST(WatchedGameWindow, OnlyTheOpeningWaitsForStart) {
+    Watched f(2031);
+    engine::Game& g = f.g();
+    const int full = g.clock.PeriodSecondsLeft;
+    const struct {
+        const char* what;
+        bool firstPlayRun;
+        int period, secondsLeft;
+        gamescreen::WatchedGameButton button;
+    } cases[] = {{"the opening", false, 1, full, gamescreen::WatchedGameButton::Start},
+                 {"a scenario in the 2nd period", true, 2, 600, gamescreen::WatchedGameButton::Pause},
+                 {"a scenario at the opening clock", true, 1, full, gamescreen::WatchedGameButton::Start},
+                 {"nothing run yet, 2nd period", false, 2, 600, gamescreen::WatchedGameButton::Start}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.flow.PlayNumber = 0;
+        g.control.StartPressed = false;
+        g.Sides.FirstPlayRun = c.firstPlayRun;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        EXPECT_EQ(gamescreen::WatchedGameButtonAt(f.game.context()), c.button);
+    }
 }
 
 // The close question holds the game while it is asked: a watched game does not play on behind
