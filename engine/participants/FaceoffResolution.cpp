@@ -262,6 +262,8 @@ void ResolveFaceoff(GameContext& ctx) {
     g.flow.PuckSide = d <= score[1] ? 1 : 2;
     if (g.modes.ManualEntry == 1 && validSide(g.participants.ManualFaceoffWinner))
         g.flow.PuckSide = g.participants.ManualFaceoffWinner;
+    // An entered winner is this faceoff's: the next one is entered afresh.
+    g.participants.ManualFaceoffWinner = 0;
     const int P = g.flow.PuckSide;
     const int D = otherSide(P);
     g.flow.DefendingSide = D;

@@ -183,6 +183,10 @@ void ClickManualEntryList(ManualEntryPanelState& p, engine::GameContext& ctx, in
     if (row < 0 || static_cast<std::size_t>(row) >= l.items.size()) return;
     l.choose(row, !l.isChosen(row));
     l.current = row;
+    // The faceoff's winner is the one the list names, however the draw is then taken (GO, or a
+    // play call's key); the second row is the home side's, as the posting reads it.
+    if (list == kMeResultList && faceoff(ctx.game))
+        ctx.game.participants.ManualFaceoffWinner = row == 1 ? 2 : 1;
     FillManualEntryLists(p, ctx, list, row, user);
 }
 

@@ -144,6 +144,26 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
 }
 
+// The winner chosen in the faceoff's list takes the draw however it is taken: here by the play
+// call's key on both sides, with GO never pressed. Taken, it is that faceoff's alone.
+TEST(ManualEntryWindow, TheFaceoffsListedWinnerTakesADrawTakenByTheKeys) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    engine::Game& g = *f.s.game;
+    ManualEntryPanel& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    ASSERT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Faceoff");
+    p.onManualEntryListClicked(kMeResultList, 1);  // the home side wins it
+    const auto& won = g.participants.SideFaceoffsWon;
+    for (int step = 0; step < 2 && won[1] + won[2] == 0; ++step) {
+        ASSERT_EQ(f.game->key('1'), engine::CommandResult::Done);
+        f.game->runUntilHumanTurn();
+    }
+    EXPECT_EQ(won[1], 0);
+    EXPECT_EQ(won[2], 1);
+    EXPECT_EQ(g.participants.ManualFaceoffWinner, 0);
+}
+
 // The result list reads black on pale yellow; GO is a little wider after a build than after
 // any readiness check, a failing one included (a time typed with no result chosen).
 TEST(ManualEntryWindow, ResultListColoursAndGoWidthAfterABuildAndAfterACheck) {
